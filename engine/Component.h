@@ -1,0 +1,113 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+//
+// Lifecycle, in the order the engine calls it:
+//   Awake      once, when the component is created on an active object (or when its object
+//              first becomes active); after the fields of a loaded file are applied
+//   OnEnable   every time it becomes enabled and active in the hierarchy (right after Awake)
+//   Start      once, before its first FixedUpdate/Update/LateUpdate, in the frame's start pass
+//   FixedUpdate / Update / LateUpdate   while enabled and active (see engine/Engine.h, the frame)
+//   OnDisable  when disabled, deactivated or destroyed while enabled
+//   OnDestroy  once, at the end of the frame in which Destroy was called
+// A disabled component gets no update callbacks; its events, tweens and routines go on.
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Engine;
+class Logger;
+class Random;
+struct Time;
+class Collider;
+struct Collision;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  /// The class name, as designers and logs know it.
+  virtual const char* TypeName() const { return "Component"; }
+  /// Update order between types: lower runs first, then creation order.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Lifecycle hooks. The defaults of the three update hooks tell the engine that the
+  // component never needs them, so idle components cost nothing per frame.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+  virtual void Update() { wantsUpdate_ = false; }
+  virtual void LateUpdate() { wantsLateUpdate_ = false; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Contacts, dispatched after the physics step to both objects' components.
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+  Object& GetObject() const { return *object_; }
+  Transform& GetTransform() const;
+  engine::Engine& GetEngine() const;
+  const engine::Time& Time() const;
+  Logger& Log() const;
+  engine::Random& Rng() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  /// Enabled, and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool Started() const { return started_; }
+
+  /// Starts a routine owned by this component: it runs at once up to its first wait and
+  /// ends when it finishes, when stopped, or when this component is destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class Engine;
+  friend class Object;
+  Object* object_ = nullptr;
+  uint64_t serial_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool destroyQueued_ = false;
+  bool wantsFixedUpdate_ = true;
+  bool wantsUpdate_ = true;
+  bool wantsLateUpdate_ = true;
+};
+
+/// Declares a component type's name for logs and designer data: put it in the class body.
+#define ENGINE_COMPONENT(Name)                            \
+ public:                                                  \
+  static constexpr const char* kTypeName = #Name;         \
+  const char* TypeName() const override { return #Name; } \
+                                                          \
+ private:
+
+}  // namespace engine
+
+#include "engine/Object.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -36,6 +37,8 @@ class Component : public Tracked {
   virtual const char* TypeName() const { return "Component"; }
   /// Update order between types: lower runs first, then creation order.
   virtual int ExecutionOrder() const { return 0; }
+  /// Designer fields, by their designer names (see engine/Fields.h).
+  virtual void Fields(FieldVisitor&) {}
 
   // Lifecycle hooks. The defaults of the three update hooks tell the engine that the
   // component never needs them, so idle components cost nothing per frame.

@@ -133,7 +133,7 @@ class FieldVisitor {
                                   *static_cast<std::shared_ptr<T>*>(f) = t;
                                   return t != nullptr || a == nullptr;
                                 },
-                                &v, T::kAssetTypeName});
+                                &v, AssetTypeNameOf<T>()});
   }
 
   template <class T>
@@ -151,6 +151,15 @@ class FieldVisitor {
   }
 
  private:
+  /// `std::shared_ptr<Asset>` itself is allowed: a reference to an asset of any type.
+  template <class T>
+  static constexpr const char* AssetTypeNameOf() {
+    if constexpr (requires { T::kAssetTypeName; }) {
+      return T::kAssetTypeName;
+    } else {
+      return "Asset";
+    }
+  }
   template <class T>
   static void ElementOf(FieldVisitor& fv, T& e) {
     if constexpr (std::is_enum_v<T>) {

@@ -1,0 +1,281 @@
+// The preference store: type rules, persistence, damaged files and atomic saves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::LogLevel;
+using engine::Preferences;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class PreferencesFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("boltyard-prefs-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    ASSERT_TRUE(fs::create_directories(dir_));
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  // An engine on the data folder whose log lines are kept, made before its store reads.
+  std::unique_ptr<Engine> MakeEngine(const fs::path& dataDir) {
+    engine::EngineOptions options;
+    options.dataDir = dataDir.string();
+    auto e = std::make_unique<Engine>(options);
+    e->Log().SetCapture(true);
+    e->Log().SetStderrLevel(LogLevel::Off);
+    return e;
+  }
+  fs::path File() const { return dir_ / "prefs.json"; }
+
+  fs::path dir_;
+};
+
+TEST(Preferences, GettersOnlyReadTheirOwnType) {
+  Engine e;  // no data folder: memory only
+  auto& p = e.Service<Preferences>();
+  EXPECT_FALSE(p.HasKey("a"));
+  EXPECT_EQ(p.GetInt("a", 5), 5);
+  p.SetInt("i", 3);
+  p.SetFloat("f", 2.5f);
+  p.SetString("s", "7");
+  struct Case {
+    const char* key;
+    int asInt;
+    float asFloat;
+    const char* asString;
+  };
+  const Case cases[] = {
+      {"i", 3, -1.0f, "d"},
+      {"f", -1, 2.5f, "d"},
+      {"s", -1, -1.0f, "7"},
+      {"missing", -1, -1.0f, "d"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(p.GetInt(c.key, -1), c.asInt) << c.key;
+    EXPECT_EQ(p.GetFloat(c.key, -1), c.asFloat) << c.key;
+    EXPECT_EQ(p.GetString(c.key, "d"), c.asString) << c.key;
+    EXPECT_EQ(p.HasKey(c.key), std::string(c.key) != "missing");
+  }
+  // A wrong-typed read changes nothing; a set of another type replaces the value.
+  EXPECT_EQ(p.GetInt("i"), 3);
+  p.SetString("i", "now text");
+  EXPECT_EQ(p.GetInt("i", -1), -1);
+  EXPECT_EQ(p.GetString("i"), "now text");
+
+  p.DeleteKey("i");
+  EXPECT_FALSE(p.HasKey("i"));
+  p.DeleteAll();
+  EXPECT_FALSE(p.HasKey("f"));
+  EXPECT_FALSE(p.HasKey("s"));
+  EXPECT_TRUE(p.Save());
+  EXPECT_EQ(p.FilePath(), "");
+}
+
+TEST_F(PreferencesFiles, PersistAcrossEnginesWithTypesAndOrder) {
+  const std::string record = R"({"boltCount":12.5,"name":"Dr\u00eell"})";
+  {
+    auto e = MakeEngine(dir_);
+    auto& p = e->Service<Preferences>();
+    p.SetString("GameDatas", record);
+    p.SetInt("Level", 3);
+    p.SetFloat("volume", 0.1f);
+    p.SetFloat("whole", 2.0f);
+    p.SetString("name", "Röbot \"7\"\n日本");
+    p.SetInt("Level", 4);  // keeps its place
+    p.DeleteKey("whole");
+    p.SetInt("GDPR", 1);
+    EXPECT_TRUE(p.HasUnsavedChanges());
+    ASSERT_TRUE(p.Save());
+    EXPECT_FALSE(p.HasUnsavedChanges());
+    EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
+  }
+  EXPECT_EQ(ReadFile(File()),
+            "{\n"
+            "  \"GameDatas\": \"{\\\"boltCount\\\":12.5,\\\"name\\\":\\\"Dr\\\\u00eell\\\"}\",\n"
+            "  \"Level\": 4,\n"
+            "  \"volume\": 0.1,\n"
+            "  \"name\": \"Röbot \\\"7\\\"\\n日本\",\n"
+            "  \"GDPR\": 1\n"
+            "}\n");
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_EQ(p.GetString("GameDatas"), record);
+  EXPECT_EQ(p.GetInt("Level"), 4);
+  EXPECT_EQ(p.GetFloat("volume"), 0.1f);
+  EXPECT_EQ(p.GetString("name"), "Röbot \"7\"\n日本");
+  EXPECT_EQ(p.GetInt("GDPR"), 1);
+  EXPECT_FALSE(p.HasKey("whole"));
+  EXPECT_FALSE(p.HasUnsavedChanges());
+  EXPECT_TRUE(e->Log().Captured().empty());
+}
+
+TEST_F(PreferencesFiles, SaveWritesOnlyWhenSomethingChanged) {
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_TRUE(p.Save());
+  EXPECT_FALSE(fs::exists(File()));  // nothing to write yet
+  p.SetInt("Keys", 2);
+  ASSERT_TRUE(p.Save());
+  fs::remove(File());
+  p.SetInt("Keys", 2);  // the same value is no change
+  EXPECT_FALSE(p.HasUnsavedChanges());
+  EXPECT_TRUE(p.Save());
+  EXPECT_FALSE(fs::exists(File()));
+  p.SetInt("Keys", 3);
+  ASSERT_TRUE(p.Save());
+  EXPECT_NE(ReadFile(File()).find("\"Keys\": 3"), std::string::npos);
+}
+
+TEST_F(PreferencesFiles, UnreadableFileIsMovedAsideAndPlayStartsEmpty) {
+  const std::string texts[] = {
+      "{\"Level\": 3,",     // cut off mid-write
+      "[1, 2]",             // not an object
+      "",                   // empty
+      "\"GameDatas\"",      // a bare string
+      "{\"a\": \"\xFF\"}",  // not UTF-8
+      std::string("\0\0\0\0", 4),
+  };
+  for (const std::string& garbage : texts) {
+    WriteFile(File(), garbage);
+    WriteFile(dir_ / "prefs.json.unreadable", "an older casualty");
+    auto e = MakeEngine(dir_);
+    auto& p = e->Service<Preferences>();
+    EXPECT_FALSE(p.HasKey("Level"));
+    EXPECT_TRUE(e->Log().Contains(File().string(), LogLevel::Error)) << garbage;
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(ReadFile(dir_ / "prefs.json.unreadable"), garbage);
+
+    // The next save makes a good file and leaves the unreadable copy alone.
+    p.SetInt("Level", 1);
+    ASSERT_TRUE(p.Save());
+    auto again = MakeEngine(dir_);
+    EXPECT_EQ(again->Service<Preferences>().GetInt("Level"), 1);
+    EXPECT_EQ(ReadFile(dir_ / "prefs.json.unreadable"), garbage);
+    fs::remove(File());
+  }
+  // The parse error's position is in the log.
+  WriteFile(File(), "{\n  \"a\": 1,\n  \"b\" 2\n}");
+  auto e = MakeEngine(dir_);
+  e->Service<Preferences>();
+  EXPECT_TRUE(e->Log().Contains("line 3, column 7", LogLevel::Error));
+}
+
+TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
+  WriteFile(File(), R"({"a":1,"list":[1],"obj":{"x":1},"flag":true,"none":null,"s":"text",)"
+                    R"("f":1.5,"huge":99999999999,"vast":1e300,"last":-2})");
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_EQ(p.GetInt("a"), 1);
+  EXPECT_EQ(p.GetString("s"), "text");
+  EXPECT_EQ(p.GetFloat("f"), 1.5f);
+  EXPECT_EQ(p.GetInt("last"), -2);
+  for (const char* dropped : {"list", "obj", "flag", "none", "huge", "vast"}) {
+    EXPECT_FALSE(p.HasKey(dropped)) << dropped;
+    EXPECT_TRUE(e->Log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
+  }
+  EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
+  EXPECT_TRUE(fs::exists(File()));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.unreadable"));
+  p.SetInt("new", 0);
+  ASSERT_TRUE(p.Save());
+  EXPECT_EQ(ReadFile(File()), "{\n  \"a\": 1,\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n  \"new\": 0\n}\n");
+}
+
+TEST_F(PreferencesFiles, FailedSaveKeepsTheOldFileAndTheChanges) {
+  {
+    auto e = MakeEngine(dir_);
+    auto& p = e->Service<Preferences>();
+    p.SetInt("Level", 1);
+    ASSERT_TRUE(p.Save());
+  }
+  const std::string good = ReadFile(File());
+  // A save killed half-way leaves only its temporary file behind; it is never read.
+  WriteFile(dir_ / "prefs.json.tmp", "{\"Lev");
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_EQ(p.GetInt("Level"), 1);
+  ASSERT_TRUE(p.Save());  // nothing changed: nothing written
+
+  // The temporary file cannot be made (something else holds its name).
+  fs::remove(dir_ / "prefs.json.tmp");
+  fs::create_directory(dir_ / "prefs.json.tmp");
+  p.SetInt("Level", 2);
+  EXPECT_FALSE(p.Save());
+  EXPECT_TRUE(e->Log().Contains(File().string(), LogLevel::Error));
+  EXPECT_EQ(ReadFile(File()), good);
+  EXPECT_TRUE(p.HasUnsavedChanges());
+  EXPECT_EQ(p.GetInt("Level"), 2);
+
+  // Once the way is clear the same changes are written, and no temporary file remains.
+  fs::remove(dir_ / "prefs.json.tmp");
+  ASSERT_TRUE(p.Save());
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  auto after = MakeEngine(dir_);
+  EXPECT_EQ(after->Service<Preferences>().GetInt("Level"), 2);
+}
+
+TEST_F(PreferencesFiles, UnwritableFolderReportsFailure) {
+  // A regular file where a folder should be stops anyone, root included.
+  WriteFile(dir_ / "blocker", "x");
+  {
+    auto e = MakeEngine(dir_ / "blocker" / "data");
+    auto& p = e->Service<Preferences>();
+    p.SetString("s", "v");
+    EXPECT_FALSE(p.Save());
+    EXPECT_TRUE(e->Log().Contains("prefs.json", LogLevel::Error));
+    EXPECT_TRUE(p.HasUnsavedChanges());
+  }
+  // A folder without write permission (permissions do not bind root).
+  if (::geteuid() != 0) {
+    const fs::path locked = dir_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    auto e = MakeEngine(locked);
+    auto& p = e->Service<Preferences>();
+    p.SetInt("i", 1);
+    EXPECT_FALSE(p.Save());
+    EXPECT_TRUE(e->Log().Contains("prefs.json", LogLevel::Error));
+    EXPECT_FALSE(fs::exists(locked / "prefs.json.tmp"));
+    fs::permissions(locked, fs::perms::owner_all);
+  }
+}
+
+TEST_F(PreferencesFiles, MissingDataFolderIsCreatedOnSave) {
+  const fs::path nested = dir_ / "a" / "b";
+  auto e = MakeEngine(nested);
+  auto& p = e->Service<Preferences>();
+  EXPECT_FALSE(p.HasKey("x"));
+  EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
+  p.SetFloat("x", 0.5f);
+  ASSERT_TRUE(p.Save());
+  EXPECT_EQ(ReadFile(nested / "prefs.json"), "{\n  \"x\": 0.5\n}\n");
+}
+
+}  // namespace

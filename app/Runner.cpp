@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/content/SceneManager.h"
+#include "game/GameTypes.h"
 
 namespace app {
 
@@ -54,6 +56,11 @@ int Run(const Options& options) {
   engine.Log().OpenFile(dataDir + "/log.txt");
   engine.Log().Info("boltyard starts; data folder " + dataDir);
   if (!options.headless && !HasDisplay()) engine.Log().Info("no display: running headless");
+  game::RegisterGameTypes(engine);
+  if (!engine.Service<engine::SceneManager>().LoadScene(0)) {
+    std::fprintf(stderr, "boltyard: the start-up scene cannot be loaded from %s\n", eo.contentDir.c_str());
+    return 1;
+  }
 
   int64_t frames = 0;
   const double limitSeconds = options.seconds ? *options.seconds : (options.frames ? 0.0 : kDefaultHeadlessSeconds);

@@ -37,8 +37,10 @@ void Engine::Step(float frameSeconds) {
   time_.realtimeSinceStartup = time_.unscaledTime;
   const float scaled = frameSeconds * time_.timeScale;
 
-  // 1. Input.
-  for (auto& s : systems_) s.system->BeginFrame();
+  // 1. Input. Each systems pass runs over the list as it was when the pass began: a system
+  // may join during a pass (a scene load at the end of the frame wakes components that
+  // start services).
+  for (const SystemEntry& s : std::vector<SystemEntry>(systems_)) s.system->BeginFrame();
 
   // 2. Fixed steps. A long frame runs at most maximumDeltaTime of physics, so one stall
   // cannot snowball into ever longer frames.
@@ -76,11 +78,11 @@ void Engine::Step(float frameSeconds) {
     }
   }
   FlushDestroyed();
-  for (auto& s : systems_) s.system->EndOfFrame();
+  for (const SystemEntry& s : std::vector<SystemEntry>(systems_)) s.system->EndOfFrame();
   FlushDestroyed();
 
   // 8. Render.
-  for (auto& s : systems_) s.system->Render();
+  for (const SystemEntry& s : std::vector<SystemEntry>(systems_)) s.system->Render();
 }
 
 void Engine::RunFixedStep() {
@@ -91,7 +93,7 @@ void Engine::RunFixedStep() {
   StartPending();
   RunList(fixedList_, [](Component& c) { c.FixedUpdate(); }, &Component::wantsFixedUpdate_);
   tweens_->AdvanceFixed(time_.fixedDeltaTime);
-  for (auto& s : systems_) s.system->PhysicsStep(time_.fixedDeltaTime);
+  for (const SystemEntry& s : std::vector<SystemEntry>(systems_)) s.system->PhysicsStep(time_.fixedDeltaTime);
   time_.fixedStepCount++;
   routines_.ResumeFixedStepWaits();
   time_.inFixedStep = false;

@@ -75,6 +75,10 @@ class Engine {
   /// Destroys the object after `seconds` of scaled time (then at the end of that frame).
   void Destroy(Object* object, float seconds);
   void Destroy(Component* component);
+  /// Runs the destruction queued so far at once (OnDisable/OnDestroy; handles read empty).
+  /// For end-of-frame systems: the scene manager clears the old scene before the new one
+  /// wakes. Never from inside a component callback.
+  void FlushDestroyQueue() { FlushDestroyed(); }
   /// Every live object, in creation order (children included).
   const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
   /// Root objects, in creation order.

@@ -1,0 +1,176 @@
+#include "game/core/StartOperations.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/json/RecordJson.h"
+#include "engine/storage/Preferences.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kGameDatasKey = "GameDatas";
+constexpr const char* kUnreadableKey = "GameDatas.unreadable";
+constexpr const char* kDownloadDateKey = "DownloadDate";
+}  // namespace
+
+void StartOperations::Awake() {
+  auto& prefs = GetEngine().Service<engine::Preferences>();
+  auto& clock = GetEngine().Service<engine::Clock>();
+  if (!prefs.HasKey(kDownloadDateKey)) prefs.SetString(kDownloadDateKey, clock.NowLocal("yyyyMMdd"));
+  LoadData();
+  if (!gameData) return;
+  gameData->lastLoginTime = clock.NowLocal("yyyyMMddHHmmss");
+  gameData->sessionSeconds = 0;
+  gameData->secretButtonClickCount = 0;
+}
+
+void StartOperations::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void StartOperations::OnApplicationQuit() { SaveData(); }
+
+void StartOperations::SaveData() {
+  if (!gameData) {
+    Log().Error("StartOperations: no player record to save");
+    return;
+  }
+  auto& prefs = GetEngine().Service<engine::Preferences>();
+  prefs.SetString(kGameDatasKey, engine::ToJsonText(*gameData));
+  if (!prefs.Save()) Log().Error("StartOperations: the player record could not be written");
+}
+
+void StartOperations::SetFirstRunValues() {
+  GameDatasGorvane& d = *gameData;
+  d.soundOn = true;
+  d.haptic = true;
+  d.music = false;
+  d.notification = true;
+  d.musicVolume = 1;
+  d.soundFXVolume = 1;
+  d.collectedKeyInGame = false;
+  d.holdingUsedCount = 0;
+  d.playedWithoutInternetCount = 0;
+  d.openNormalLevel = true;
+  d.marketTutorialIsDone = false;
+  d.machineEquipTutorialShownCount = 0;
+  d.machineUnlockTutorialShownCount = 0;
+  d.finishCount = 0;
+  d.levelInd = 1;
+  d.rightHandId = static_cast<int>(HandEnums::Regular);
+  d.leftHandId = static_cast<int>(HandEnums::Regular2);
+  d.goldenDroneShowedAboveMachine = false;
+  std::fill(d.levelPlayCounts.begin(), d.levelPlayCounts.end(), 0);
+  std::fill(d.rewardedWatchCounts.begin(), d.rewardedWatchCounts.end(), 0);
+  d.randomizeLevel = false;
+  d.lastPlayedLevelInd = 1;
+  d.totalSeconds = 0;
+  d.sessionSeconds = 0;
+  d.lastLoginTime.clear();
+}
+
+void StartOperations::LoadData() {
+  Log().Info("GameData");
+  if (!gameData) {
+    Log().Error("StartOperations: gameData is not set; nothing to load");
+    return;
+  }
+  auto& prefs = GetEngine().Service<engine::Preferences>();
+  if (!prefs.HasKey(kGameDatasKey)) {
+    SetFirstRunValues();
+    return;
+  }
+  Log().Info("GameDataAA");
+  const GameDatasGorvane authored = *gameData;
+  const std::string text = prefs.GetString(kGameDatasKey);
+  std::string error;
+  if (!engine::OverlayFromJson(*gameData, text, &error)) {
+    // Nothing was applied. Keep the text for a later look instead of overwriting it with the
+    // first-run record at the next save, and start as a first run.
+    Log().Error("StartOperations: the saved player record is unreadable (" + error + "); kept under \"" +
+                kUnreadableKey + "\", starting from the first-run values");
+    prefs.SetString(kUnreadableKey, text);
+    prefs.DeleteKey(kGameDatasKey);
+    SetFirstRunValues();
+    return;
+  }
+  if (!error.empty()) Log().Warning("StartOperations: parts of the saved record were skipped: " + error);
+  RepairAfterLoad(authored);
+  gameData->marketTutorialIsDone = true;
+  if (!gameData->handTransformOk2) MigrateHandPrices();
+  if (gameData->turretData.size() == 3) gameData->turretData.push_back(TurretData{});
+}
+
+void StartOperations::RepairAfterLoad(const GameDatasGorvane& authored) {
+  GameDatasGorvane& d = *gameData;
+  // A saved per-level array replaces the authored one; a shorter one would leave level
+  // indices without a slot.
+  auto pad = [](std::vector<int>& v, size_t n) {
+    if (v.size() < n) v.resize(n, 0);
+  };
+  pad(d.levelPlayCounts, authored.levelPlayCounts.size());
+  pad(d.rewardedWatchCounts, authored.rewardedWatchCounts.size());
+
+  // The catalogue is indexed by HandEnums: exactly ten entries, in that order. Entries missing
+  // from the saved text come from the authored catalogue.
+  std::vector<MachineHandsData> hands(kHandKindCount);
+  std::vector<bool> found(kHandKindCount, false);
+  for (const MachineHandsData& h : d.machineHandData) {
+    int t = static_cast<int>(h.type);
+    if (IsHand(t) && !found[static_cast<size_t>(t)]) {
+      hands[static_cast<size_t>(t)] = h;
+      found[static_cast<size_t>(t)] = true;
+    }
+  }
+  for (int t = 0; t < kHandKindCount; ++t) {
+    auto& slot = hands[static_cast<size_t>(t)];
+    auto authoredHand = std::find_if(authored.machineHandData.begin(), authored.machineHandData.end(),
+                                     [t](const MachineHandsData& h) { return static_cast<int>(h.type) == t; });
+    if (!found[static_cast<size_t>(t)]) {
+      slot = authoredHand != authored.machineHandData.end() ? *authoredHand : MachineHandsData{};
+      slot.type = static_cast<HandEnums>(t);
+    }
+    // Identity numbers in the saved text name nothing in this run: take the designer's asset.
+    slot.chestUnlockedPrefab = authoredHand != authored.machineHandData.end() ? authoredHand->chestUnlockedPrefab : engine::Ref<engine::Object>();
+  }
+  d.machineHandData = std::move(hands);
+  for (size_t i = 0; i < d.chestData.size(); ++i) {
+    d.chestData[i].rewardPrefab = i < authored.chestData.size() ? authored.chestData[i].rewardPrefab : engine::Ref<engine::Object>();
+  }
+  for (size_t i = 0; i < d.turretData.size(); ++i) {
+    d.turretData[i].cardRewardSprite = i < authored.turretData.size() ? authored.turretData[i].cardRewardSprite : nullptr;
+  }
+  if (!IsHand(d.rightHandId)) d.rightHandId = static_cast<int>(HandEnums::Regular);
+  if (!IsHand(d.leftHandId)) d.leftHandId = static_cast<int>(HandEnums::Regular2);
+  d.machineHands.erase(std::remove_if(d.machineHands.begin(), d.machineHands.end(),
+                                      [](HandEnums h) { return !IsHand(static_cast<int>(h)) && h != HandEnums::None; }),
+                       d.machineHands.end());
+}
+
+void StartOperations::MigrateHandPrices() {
+  GameDatasGorvane& d = *gameData;
+  auto& hands = d.machineHandData;
+  const auto unlocked = std::count_if(hands.begin(), hands.end(), [](const MachineHandsData& h) { return h.isUnlocked; });
+  for (size_t i = 0; i < hands.size() && i < static_cast<size_t>(kHandKindCount); ++i) hands[i].buyPrice = kHandPrices[i];
+  std::vector<size_t> order(hands.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return hands[a].buyPrice < hands[b].buyPrice; });
+  for (size_t rank = 0; rank < order.size(); ++rank) {
+    MachineHandsData& h = hands[order[rank]];
+    if (static_cast<long>(rank) < unlocked) {
+      h.isUnlocked = true;
+    } else {
+      h.isUnlocked = false;
+      h.amountSpendPrice = 0;
+    }
+  }
+  d.handTransformOk2 = true;
+  d.rightHandId = static_cast<int>(HandEnums::Regular2);
+  d.leftHandId = static_cast<int>(HandEnums::Regular);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The record loader: once per run it reads the saved player record over the authored one (or
+// sets the first-run values), migrates older saved states, stamps the login time, and writes
+// the whole record back when the application is paused or quits. It is the only code that
+// touches the preference "GameDatas".
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "game/core/GameDatasGorvane.h"
+
+namespace game {
+
+class StartOperations : public engine::Component {
+  ENGINE_COMPONENT(StartOperations)
+ public:
+  std::shared_ptr<GameDatasGorvane> gameData;  ///< the player record (designer-set)
+
+  /// Hand prices in HandEnums order, bolts.
+  static constexpr int kHandPrices[kHandKindCount] = {400, 400, 1000, 3500, 2000, 3000, 500, 1500, 4000, 2500};
+
+  void LoadData();
+  void SaveData();
+
+  void Fields(engine::FieldVisitor& v) override { v.Field("gameData", gameData); }
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  void SetFirstRunValues();
+  void MigrateHandPrices();
+  void RepairAfterLoad(const GameDatasGorvane& authored);
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// Level scene: finds the hub object, or creates it from its resource when the scene has none,
+// and switches its interface root on. A plain stand-in until the level builder does this as
+// part of building the level.
+
+#include "engine/Component.h"
+
+namespace game {
+
+class ZefkoPrefabGorvane;
+
+class LevelSceneSetup : public engine::Component {
+  ENGINE_COMPONENT(LevelSceneSetup)
+ public:
+  void Awake() override;
+  /// The hub this scene uses (valid after Awake).
+  ZefkoPrefabGorvane* Hub() const;
+
+ private:
+  engine::Ref<ZefkoPrefabGorvane> hub_;
+};
+
+}  // namespace game

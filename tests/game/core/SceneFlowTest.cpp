@@ -1,0 +1,83 @@
+// The authored scenes as a new player meets them: start-up scene, record loader, level scene
+// with its hub, and the quit step's save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/content/SceneManager.h"
+#include "engine/storage/Preferences.h"
+#include "game/GameTypes.h"
+#include "game/core/GameManager.h"
+#include "game/core/StartOperations.h"
+#include "game/core/ZefkoPrefabGorvane.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneFlowTest : public ::testing::Test {
+ protected:
+  SceneFlowTest() {
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("boltyard-flow-" + std::to_string(rd()));
+  }
+  ~SceneFlowTest() override { fs::remove_all(dir); }
+
+  std::unique_ptr<engine::Engine> Boot() {
+    engine::EngineOptions o;
+    o.dataDir = dir.string();
+    o.contentDir = BOLTYARD_CONTENT_DIR;
+    auto e = std::make_unique<engine::Engine>(o);
+    e->Log().SetStderrLevel(engine::LogLevel::Off);
+    e->Log().SetCapture(true);
+    game::RegisterGameTypes(*e);
+    EXPECT_TRUE(e->Service<engine::SceneManager>().LoadScene(0));
+    return e;
+  }
+  fs::path dir;
+};
+
+TEST_F(SceneFlowTest, StartUpHandsOverToTheLevelSceneWithAFreshHub) {
+  auto e = Boot();
+  e->StepFrames(10);
+  auto& scenes = e->Service<engine::SceneManager>();
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+  EXPECT_EQ(scenes.LastLoadReport().errors.size(), 0u);
+  auto* loader = e->FindObjectOfType<game::StartOperations>();
+  ASSERT_NE(loader, nullptr) << "the record loader survives the scene load";
+  auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
+  ASSERT_NE(hub, nullptr) << "the level scene makes its hub from the resource";
+  EXPECT_EQ(hub->gameData, loader->gameData) << "one shared record for the run";
+  ASSERT_TRUE(hub->gameUI);
+  EXPECT_TRUE(hub->gameUI->ActiveSelf());
+  ASSERT_NE(game::GameManager::Instance(*e), nullptr);
+
+  // Restarting the level gives a new hub and a new event hub; the record stays.
+  engine::Ref<game::GameManager> oldHub = game::GameManager::Instance(*e);
+  oldHub->RestartLevel();
+  e->StepFrames(2);
+  EXPECT_FALSE(oldHub);
+  auto* fresh = game::GameManager::Instance(*e);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->IsGameStarted);
+  EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u);
+}
+
+TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
+  {
+    auto e = Boot();
+    e->StepFrames(10);
+    e->FindObjectOfType<game::ZefkoPrefabGorvane>()->gameData->levelInd = 7;
+    e->ApplicationQuit();
+  }
+  auto e = Boot();
+  e->StepFrames(10);
+  auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->gameData->levelInd, 7);
+  EXPECT_TRUE(e->Log().Contains("GameDataAA"));
+}
+
+}  // namespace

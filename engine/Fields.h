@@ -68,6 +68,13 @@ struct AssetRefSlot {
   const char* typeName;
 };
 
+/// Type-erased access to one enumeration field, read and written as its integer value.
+struct EnumSlot {
+  int (*get)(const void* field);
+  void (*set)(void* field, int value);
+  void* field;
+};
+
 /// Type-erased access to a list; `Element` visits one element as a field named "".
 struct ListSlot {
   size_t (*size)(const void* list);
@@ -101,14 +108,21 @@ class FieldVisitor {
   virtual void AssetRef(const char* name, const AssetRefSlot& slot) = 0;
   virtual void List(const char* name, const ListSlot& slot) = 0;
   virtual void Record(const char* name, const RecordSlot& slot) = 0;
+  /// An enumeration. By default it is visited as an int that is written back at once; a
+  /// visitor that keeps field addresses past the call (the copier) overrides this, since the
+  /// int is a temporary.
+  virtual void EnumField(const char* name, const EnumSlot& slot) {
+    int i = slot.get(slot.field);
+    Field(name, i);
+    slot.set(slot.field, i);
+  }
 
   /// Enumerations travel as their integer values.
   template <class E>
   void Enum(const char* name, E& v) {
     static_assert(std::is_enum_v<E>);
-    int i = static_cast<int>(v);
-    Field(name, i);
-    v = static_cast<E>(i);
+    EnumField(name, EnumSlot{[](const void* f) { return static_cast<int>(*static_cast<const E*>(f)); },
+                             [](void* f, int i) { *static_cast<E*>(f) = static_cast<E>(i); }, &v});
   }
 
   template <class T>

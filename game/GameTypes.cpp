@@ -6,6 +6,8 @@
 #include "game/core/GameConfigGorvane.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/ObjectManagerNew.h"
 #include "game/core/StartOperations.h"
 #include "game/core/StartupSceneLoader.h"
 #include "game/core/ZefkoPrefabGorvane.h"
@@ -21,6 +23,8 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<GameDatasGorvane>();
   r.Register<GameConfigGorvane>();
   r.Register<ZefkoPrefabGorvane>();
+  r.Register<ObjectManagerNew>();
+  r.Register<ObjectManager>();
   r.Register<StartupSceneLoader>();
   // levels
   r.Register<LevelSceneSetup>();

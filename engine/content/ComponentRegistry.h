@@ -57,6 +57,9 @@ class ComponentRegistry {
     AddAsset(T::kAssetTypeName, std::type_index(typeid(T)), std::move(factory));
   }
 
+  /// The engine this registry serves (factories of assets that read files need its folders).
+  Engine& GetEngine() const { return engine_; }
+
   bool HasComponentType(std::string_view name) const { return components_.count(name) != 0; }
   bool HasAssetType(std::string_view name) const { return assets_.count(name) != 0; }
   /// A new, unattached component of that designer name; null when the name is unknown.

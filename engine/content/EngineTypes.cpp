@@ -1,6 +1,10 @@
 #include "engine/content/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -9,6 +13,10 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
   // its folder (e.g. `void RegisterPhysicsTypes(ComponentRegistry&)` in engine/physics/).
   // Add one line per area below, in any order: names are checked for clashes at registration.
   // --- engine areas ---
+  RegisterAnimationTypes(registry);
+  RegisterAudioTypes(registry, registry.GetEngine());
+  RegisterRenderTypes(registry);
+  ui::RegisterUiTypes(registry);
   // --- end of engine areas ---
   (void)registry;
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-enum class Kind { Int, Int64, Float, Double, Bool, String, Vec2, Vec3, Quat, Color, ObjectRef, ComponentRef, AssetRef, List, Record };
+enum class Kind { Int, Int64, Float, Double, Bool, String, Vec2, Vec3, Quat, Color, ObjectRef, ComponentRef, AssetRef, List, Record, Enum };
 
 struct Entry {
   Kind kind;
@@ -21,6 +21,7 @@ struct Entry {
   AssetRefSlot assetRef{};
   ListSlot list{};
   RecordSlot record{};
+  EnumSlot enumSlot{};
 };
 
 // Notes where each field lives, so two objects' fields can be walked side by side.
@@ -43,6 +44,7 @@ class Collector final : public FieldVisitor {
   void AssetRef(const char* n, const AssetRefSlot& s) override { Add(Kind::AssetRef, n, nullptr).assetRef = s; }
   void List(const char* n, const ListSlot& s) override { Add(Kind::List, n, nullptr).list = s; }
   void Record(const char* n, const RecordSlot& s) override { Add(Kind::Record, n, nullptr).record = s; }
+  void EnumField(const char* n, const EnumSlot& s) override { Add(Kind::Enum, n, nullptr).enumSlot = s; }
   using FieldVisitor::Field;
 
  private:
@@ -94,6 +96,9 @@ bool CopyOne(const Entry& f, const Entry& t, const CloneMap& map, std::string& e
       }
       return ok;
     }
+    case Kind::Enum:
+      t.enumSlot.set(t.enumSlot.field, f.enumSlot.get(f.enumSlot.field));
+      return true;
     case Kind::Record: {
       Collector a, b;
       f.record.fields(f.record.record, a);

@@ -68,3 +68,25 @@ TEST_F(SingletonTest, InactiveInstancesOnlyForTypesThatAskForThem) {
 }
 
 }  // namespace
+
+#include "game/core/ObjectManagerNew.h"
+
+namespace {
+
+TEST(ObjectManagerNew, PropertiesReadAndWriteTheirFieldsAndLabMapAliases) {
+  engine::Engine e;
+  auto* registry = e.CreateObject("registry")->AddComponent<game::ObjectManagerNew>();
+  engine::Ref<engine::Object> map = e.CreateObject("map");
+  registry->LabMap1() = map;
+  EXPECT_EQ(registry->labMap, map);
+  EXPECT_EQ(registry->LabMap1(), registry->labMap);
+  registry->LabMap21() = map;
+  EXPECT_EQ(registry->labMap2, map);
+  registry->RightArmPivot() = map;
+  EXPECT_EQ(registry->rightArmPivot, map);
+  EXPECT_TRUE(registry->faceTextureList.empty());
+  EXPECT_TRUE(registry->hitParticleList.empty());
+  EXPECT_EQ(game::ObjectManagerNew::Instance(e), registry);
+}
+
+}  // namespace

@@ -9,7 +9,13 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/ObjectManagerNew.h"
 #include "game/core/StartOperations.h"
-#include "game/core/StartupSceneLoader.h"
+#include "game/core/BlackAnimator.h"
+#include "game/core/BlackAnimatorEventGorvane.h"
+#include "game/core/BlackGorvane.h"
+#include "game/core/EventingScriptGorvane.h"
+#include "game/core/SplashBlackOutEvent.h"
+#include "game/core/SplashManager.h"
+#include "game/core/StarterEvent.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/LevelSceneSetup.h"
 
@@ -25,7 +31,14 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<ZefkoPrefabGorvane>();
   r.Register<ObjectManagerNew>();
   r.Register<ObjectManager>();
-  r.Register<StartupSceneLoader>();
+  // core: start-up scene and black fade
+  r.Register<SplashManager>();
+  r.Register<SplashBlackOutEvent>();
+  r.Register<BlackGorvane>();
+  r.Register<BlackAnimatorEventGorvane>();
+  r.Register<BlackAnimator>();
+  r.Register<StarterEvent>();
+  r.Register<EventingScriptGorvane>();
   // levels
   r.Register<LevelSceneSetup>();
 }

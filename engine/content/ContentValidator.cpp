@@ -1,5 +1,7 @@
 #include "engine/content/ContentValidator.h"
 
+#include "engine/render/RenderSettings.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -71,6 +73,8 @@ std::vector<std::string> ContentValidator::ValidateAll(Engine& engine) {
       ObjectBuilder builder(engine, sandbox, sink, -1);
       for (const ContentValue& entry : doc.Find("objects")->Items()) builder.Create(entry, &holder->GetTransform());
       builder.ApplyFields();
+      RenderSettings settings;
+      SceneManager::ApplyRenderSettings(doc, builder, sink, settings);
     }
     take(report);
   }

@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentErrors.h"
+#include "engine/content/FieldReader.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Resources.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -55,9 +57,19 @@ bool SceneManager::ReadSceneFile(const std::string& filePath, ContentValue& doc,
     return false;
   }
   for (const auto& m : doc.Members()) {
-    if (m.key != "objects") errors.Add("unknown key \"" + m.key + "\"");
+    if (m.key != "objects" && m.key != "renderSettings") errors.Add("unknown key \"" + m.key + "\"");
   }
   return true;
+}
+
+void SceneManager::ApplyRenderSettings(const ContentValue& doc, ReferenceResolver& resolver, ContentErrors& errors,
+                                       RenderSettings& settings) {
+  settings = RenderSettings{};
+  const ContentValue* values = doc.Find("renderSettings");
+  if (!values) return;
+  FieldReader reader(*values, resolver, errors, "renderSettings");
+  settings.Fields(reader);
+  reader.ReportUnknownFields();
 }
 
 void SceneManager::ReadList() {
@@ -175,6 +187,7 @@ void SceneManager::Apply(Request& r) {
     ObjectBuilder builder(engine_, engine_, errors, r.index);
     for (const ContentValue& entry : r.doc.Find("objects")->Items()) builder.Create(entry, nullptr);
     builder.ApplyFields();
+    ApplyRenderSettings(r.doc, builder, errors, engine_.Service<RenderSettings>());
     report.loaded = true;
     lastReport_ = report;
   }

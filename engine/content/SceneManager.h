@@ -25,6 +25,8 @@
 namespace engine {
 
 class Engine;
+class ReferenceResolver;
+class RenderSettings;
 
 /// Per engine: `engine.Service<SceneManager>()`.
 class SceneManager final : public System {
@@ -67,8 +69,13 @@ class SceneManager final : public System {
 
   /// Reads a scene list file (`{"scenes": [names]}`) into `names`; false when it is unusable.
   static bool ReadSceneList(const std::string& filePath, std::vector<std::string>& names, ContentErrors& errors);
-  /// Reads a scene file (`{"objects": [...]}`) into `doc`; false when it is unusable.
+  /// Reads a scene file (`{"objects": [...], "renderSettings": {...}}`) into `doc`; false when
+  /// it is unusable.
   static bool ReadSceneFile(const std::string& filePath, ContentValue& doc, ContentErrors& errors);
+  /// Applies the file's optional "renderSettings" (sky, fog, ambient light) over the defaults:
+  /// every scene brings its own, like its objects.
+  static void ApplyRenderSettings(const ContentValue& doc, ReferenceResolver& resolver, ContentErrors& errors,
+                                  RenderSettings& settings);
 
  private:
   struct Request {

@@ -41,7 +41,7 @@ class SceneFlowTest : public ::testing::Test {
 
 TEST_F(SceneFlowTest, StartUpHandsOverToTheLevelSceneWithAFreshHub) {
   auto e = Boot();
-  e->StepFrames(10);
+  e->StepSeconds(4.0f);
   auto& scenes = e->Service<engine::SceneManager>();
   EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
   EXPECT_EQ(scenes.LastLoadReport().errors.size(), 0u);
@@ -65,15 +65,33 @@ TEST_F(SceneFlowTest, StartUpHandsOverToTheLevelSceneWithAFreshHub) {
   EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u);
 }
 
+TEST_F(SceneFlowTest, TheLevelSceneWaitsForTheStartUpBlackOut) {
+  auto e = Boot();
+  auto& scenes = e->Service<engine::SceneManager>();
+  e->StepSeconds(1.5f);
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 0) << "loaded in the background, activation held";
+  EXPECT_TRUE(e->Log().Contains("1- LoadSceneAsync"));
+  engine::Object* blackOut = e->FindObject("BlackOut");
+  ASSERT_NE(blackOut, nullptr);
+  EXPECT_FALSE(blackOut->ActiveSelf());
+  e->StepSeconds(0.6f);  // the intro's LoadMenu has switched the black-out on
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
+  EXPECT_TRUE(blackOut->ActiveSelf());
+  e->StepSeconds(0.6f);  // its last event released the load
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+  EXPECT_EQ(e->GetTime().targetFrameRate, 60);
+  EXPECT_EQ(e->GetTime().vSyncCount, 0);
+}
+
 TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
   {
     auto e = Boot();
-    e->StepFrames(10);
+    e->StepSeconds(4.0f);
     e->FindObjectOfType<game::ZefkoPrefabGorvane>()->gameData->levelInd = 7;
     e->ApplicationQuit();
   }
   auto e = Boot();
-  e->StepFrames(10);
+  e->StepSeconds(4.0f);
   auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->gameData->levelInd, 7);

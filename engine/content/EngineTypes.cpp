@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
   // --- engine areas ---
   RegisterAnimationTypes(registry);
   RegisterAudioTypes(registry, registry.GetEngine());
+  RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
   ui::RegisterUiTypes(registry);
   // --- end of engine areas ---

@@ -17,6 +17,16 @@
 #include "game/core/SplashManager.h"
 #include "game/core/StarterEvent.h"
 #include "game/core/ZefkoPrefabGorvane.h"
+// core: sound and haptics
+#include "game/core/AudioTagGorvane.h"
+#include "game/core/CamSlowMotionDelay.h"
+#include "game/core/GiveMeTheMusicGorvane.h"
+#include "game/core/MakeNoiseGorvane.h"
+#include "game/core/PlaySoundGorvane.h"
+#include "game/core/PlayerVoiceGorvane.h"
+#include "game/core/SoundManager.h"
+#include "game/core/VibrateGorvane.h"
+#include "game/core/VibrationController.h"
 #include "game/levels/LevelSceneSetup.h"
 
 namespace game {
@@ -39,6 +49,16 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<BlackAnimator>();
   r.Register<StarterEvent>();
   r.Register<EventingScriptGorvane>();
+  // core: sound and haptics
+  r.Register<MakeNoiseGorvane>();
+  r.Register<AudioTagGorvane>();
+  r.Register<PlayerVoiceGorvane>();
+  r.Register<GiveMeTheMusicGorvane>();
+  r.Register<SoundManager>();
+  r.Register<VibrationController>();
+  r.Register<PlaySoundGorvane>();
+  r.Register<VibrateGorvane>();
+  r.Register<CamSlowMotionDelay>();
   // levels
   r.Register<LevelSceneSetup>();
 }

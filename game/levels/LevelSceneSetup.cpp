@@ -21,6 +21,7 @@ void LevelSceneSetup::Awake() {
   }
   hub_ = hub;
   if (hub->gameUI) hub->gameUI->SetActive(true);
+  if (hub->black) hub->black->BlackOut();
 }
 
 ZefkoPrefabGorvane* LevelSceneSetup::Hub() const { return hub_.Get(); }

@@ -1,6 +1,6 @@
 #pragma once
 // Level scene: finds the hub object, or creates it from its resource when the scene has none,
-// and switches its interface root on. A plain stand-in until the level builder does this as
+// switches its interface root on and uncovers the screen. A plain stand-in until the level builder does this as
 // part of building the level.
 
 #include "engine/Component.h"

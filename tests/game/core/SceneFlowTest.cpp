@@ -83,6 +83,25 @@ TEST_F(SceneFlowTest, TheLevelSceneWaitsForTheStartUpBlackOut) {
   EXPECT_EQ(e->GetTime().vSyncCount, 0);
 }
 
+TEST_F(SceneFlowTest, TheBlackFadeReloadsTheLevelOnlyAfterItsLastEvent) {
+  auto e = Boot();
+  e->StepSeconds(4.0f);
+  auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->black);
+  engine::Ref<game::GameManager> level = game::GameManager::Instance(*e);
+  engine::Ref<engine::Object> loading = hub->black->loading;
+  hub->black->BlackIn(1);
+  e->StepSeconds(0.5f);
+  EXPECT_TRUE(level) << "the cover is still closing";
+  EXPECT_TRUE(loading->ActiveSelf()) << "the cover's event switched the loading indicator on";
+  EXPECT_FALSE(e->Log().Contains("Go to Scene"));
+  e->StepSeconds(0.3f);
+  EXPECT_TRUE(e->Log().Contains("Go to Scene"));
+  EXPECT_FALSE(level) << "the level scene was loaded anew";
+  EXPECT_NE(game::GameManager::Instance(*e), nullptr);
+}
+
 TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
   {
     auto e = Boot();

@@ -27,6 +27,23 @@
 #include "game/core/SoundManager.h"
 #include "game/core/VibrateGorvane.h"
 #include "game/core/VibrationController.h"
+#include "game/core/MoveAndRotate.h"
+#include "game/core/toolkit/AutoScaleZefko.h"
+#include "game/core/toolkit/FPSDisplay.h"
+#include "game/core/toolkit/LevelController.h"
+#include "game/core/toolkit/LevelManager.h"
+#include "game/core/toolkit/LevelScriptable.h"
+#include "game/core/toolkit/ParticleManager.h"
+#include "game/core/toolkit/ParticleScriptable.h"
+#include "game/core/toolkit/ScriptableManager.h"
+#include "game/core/toolkit/SoundManager.h"
+#include "game/core/toolkit/SoundScriptable.h"
+#include "game/core/toolkit/SystemControlManager.h"
+#include "game/levels/CamShake.h"
+#include "game/levels/CameraMovement.h"
+#include "game/levels/FixCamMain.h"
+#include "game/levels/FixCamPerspective.h"
+#include "game/levels/MainCameraShake.h"
 #include "game/levels/LevelSceneSetup.h"
 
 namespace game {
@@ -59,6 +76,25 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<PlaySoundGorvane>();
   r.Register<VibrateGorvane>();
   r.Register<CamSlowMotionDelay>();
+  // toolkit
+  r.Register<MoveAndRotate>();
+  r.Register<toolkit::LevelController>();
+  r.Register<toolkit::AutoScaleZefko>();
+  r.Register<toolkit::FPSDisplay>();
+  r.Register<toolkit::ScriptableManager>();
+  r.Register<toolkit::LevelScriptable>();
+  r.Register<toolkit::ParticleScriptable>();
+  r.Register<toolkit::SoundScriptable>();
+  r.Register<toolkit::LevelManager>();
+  r.Register<toolkit::ParticleManager>();
+  r.Register<toolkit::SoundManager>();
+  r.Register<toolkit::SystemControlManager>();
+  // levels: cameras
+  r.Register<CameraMovement>();
+  r.Register<CamShake>();
+  r.Register<MainCameraShake>();
+  r.Register<FixCamMain>();
+  r.Register<FixCamPerspective>();
   // levels
   r.Register<LevelSceneSetup>();
 }

@@ -73,6 +73,8 @@ class Component : public Tracked {
   /// Enabled, and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
   bool Started() const { return started_; }
+  /// A number unique among the components of one engine, never 0 once attached.
+  int64_t InstanceId() const { return static_cast<int64_t>(serial_); }
 
   /// Starts a routine owned by this component: it runs at once up to its first wait and
   /// ends when it finishes, when stopped, or when this component is destroyed.

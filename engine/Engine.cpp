@@ -156,6 +156,7 @@ void Engine::StartPending() {
 Object* Engine::CreateObject(std::string name, Transform* parent) {
   auto o = std::make_unique<Object>(*this, std::move(name));
   Object* raw = o.get();
+  raw->instanceId_ = static_cast<int64_t>(nextObjectId_++);
   objects_.push_back(std::move(o));
   if (parent) {
     raw->transform_.SetParent(parent, false);

@@ -191,6 +191,7 @@ class Engine {
   std::vector<Component*> pendingWake_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
+  uint64_t nextObjectId_ = 1;
 
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

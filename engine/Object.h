@@ -2,6 +2,7 @@
 // A scene object: a name, an active flag, a layer, a tag, a transform and components.
 // Objects are created and destroyed through the engine (`Engine::CreateObject`, `Destroy`).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -51,6 +52,9 @@ class Object : public Tracked {
   void SetKeepAlive(bool keep);
   /// Destroy has been called and takes effect at the end of the frame.
   bool DestroyQueued() const { return destroyQueued_; }
+  /// A number unique among the objects of one engine, never 0 (for saved references; it
+  /// names nothing in another run).
+  int64_t InstanceId() const { return instanceId_; }
 
   /// Creates a component; it wakes at once when the object is active.
   template <class T, class... Args>
@@ -127,6 +131,7 @@ class Object : public Tracked {
   bool keepAlive_ = false;
   bool destroyQueued_ = false;
   int scene_ = -1;
+  int64_t instanceId_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

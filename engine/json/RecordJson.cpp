@@ -1,5 +1,8 @@
 #include "engine/json/RecordJson.h"
 
+#include "engine/Component.h"
+#include "engine/Object.h"
+
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -36,8 +39,11 @@ class Writer final : public FieldVisitor {
   void Field(const char* name, Color& v) override {
     Put(name, Components({{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}));
   }
-  void Field(const char* name, Ref<Object>&) override { Put(name, InstanceIdObject(0)); }
-  void ComponentRef(const char* name, const ComponentRefSlot&) override { Put(name, InstanceIdObject(0)); }
+  void Field(const char* name, Ref<Object>& v) override { Put(name, InstanceIdObject(v ? v->InstanceId() : 0)); }
+  void ComponentRef(const char* name, const ComponentRefSlot& slot) override {
+    Component* c = slot.get(slot.field).Get();
+    Put(name, InstanceIdObject(c ? c->InstanceId() : 0));
+  }
   void AssetRef(const char* name, const AssetRefSlot& slot) override {
     const std::shared_ptr<Asset> asset = slot.get(slot.field);
     Put(name, InstanceIdObject(asset ? asset->InstanceId() : 0));

@@ -292,6 +292,9 @@ TEST_F(StartOperationsTest, TheSavedFormListsFieldsInOrderWithEnumsAsIntegers) {
   ASSERT_TRUE(asset.IsObject());
   EXPECT_EQ(asset.Size(), 1u);
   EXPECT_TRUE(asset.Contains("instanceID"));
+  // A set model is written with a run-time identity number; 0 is kept for "none".
+  EXPECT_NE(json["machineHandData"][0]["chestUnlockedPrefab"]["instanceID"].AsInt(), 0);
+  EXPECT_NE(json["chestData"][0]["rewardPrefab"]["instanceID"].AsInt(), 0);
 }
 
 }  // namespace

@@ -19,11 +19,8 @@ void LevelSceneSetup::Awake() {
     Log().Error("LevelSceneSetup: no hub object in the scene and none could be made from \"ZefkoPrefabGorvane\"");
     return;
   }
-  hub_ = hub;
   if (hub->gameUI) hub->gameUI->SetActive(true);
   if (hub->black) hub->black->BlackOut();
 }
-
-ZefkoPrefabGorvane* LevelSceneSetup::Hub() const { return hub_.Get(); }
 
 }  // namespace game

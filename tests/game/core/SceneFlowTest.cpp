@@ -118,3 +118,22 @@ TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
 }
 
 }  // namespace
+
+#include "engine/ui/Image.h"
+#include "game/core/BlackAnimator.h"
+
+namespace {
+
+TEST(BlackAnimator, FadesItsImageToTransparentBlackInFourSeconds) {
+  engine::Engine e;
+  engine::Object* o = e.CreateObject("fade");
+  auto* image = o->AddComponent<engine::ui::Image>();
+  image->SetColor(engine::Color::Black());
+  o->AddComponent<game::BlackAnimator>()->bgImage = image;
+  e.StepSeconds(2.0f);
+  EXPECT_GT(image->GetColor().a, 0.0f);
+  e.StepSeconds(2.1f);
+  EXPECT_EQ(image->GetColor(), engine::Color(0, 0, 0, 0));
+}
+
+}  // namespace

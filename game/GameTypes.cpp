@@ -45,6 +45,19 @@
 #include "game/levels/FixCamPerspective.h"
 #include "game/levels/MainCameraShake.h"
 #include "game/levels/LevelSceneSetup.h"
+#include "game/arms/LeftArmControllerNew.h"
+#include "game/arms/RightArmControllerNew.h"
+#include "game/bonus_car/BonusCarManager.h"
+#include "game/levels/ManagerJX.h"
+#include "game/levels/PlayerController.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/levels/PointControl.h"
+#include "game/robots/EnemyInfoNew.h"
+#include "game/robots/EnemyMove.h"
+#include "game/robots/EnemyPieceNew.h"
+#include "game/robots/RobotParentSingleton.h"
+#include "game/robots/RobotSpawnerManager.h"
+#include "game/screens/UIManagerGorvane.h"
 
 namespace game {
 
@@ -97,6 +110,20 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<FixCamPerspective>();
   // levels
   r.Register<LevelSceneSetup>();
+  r.Register<ManagerJX>();
+  r.Register<PlayerPoints>();
+  r.Register<PointControl>();
+  r.Register<PlayerController>();
+  // arms, robots, screens and the car level: what the level's road uses of them
+  r.Register<RightArmControllerNew>();
+  r.Register<LeftArmControllerNew>();
+  r.Register<EnemyMove>();
+  r.Register<EnemyInfoNew>();
+  r.Register<EnemyPieceNew>();
+  r.Register<RobotParentSingleton>();
+  r.Register<RobotSpawnerManager>();
+  r.Register<UIManagerGorvane>();
+  r.Register<BonusCarManager>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

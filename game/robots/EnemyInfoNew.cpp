@@ -1,0 +1,52 @@
+#include "game/robots/EnemyInfoNew.h"
+
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/robots/EnemyMove.h"
+
+namespace game {
+
+void EnemyInfoNew::Fields(engine::FieldVisitor& v) {
+  v.Field("isBoos", isBoos);
+  v.Field("isDead", isDead);
+  v.Field("healtValue", healtValue);
+  v.Field("hipsRigidBody", hipsRigidBody);
+  v.Field("robotRagdollController", robotRagdollController);
+}
+
+void EnemyInfoNew::Awake() {
+  enemyMove = GetComponent<EnemyMove>();
+  // The character is a child of the robot's root; the ragdoll twin is a sibling.
+  engine::Transform* root = GetTransform().Parent();
+  const engine::Object& robot = root ? root->GetObject() : GetObject();
+  if (!robotRagdollController) robotRagdollController = robot.GetComponentInChildren<engine::RagdollPuppet>(true);
+  if (!hipsRigidBody) {
+    for (engine::Rigidbody* body : robot.GetComponentsInChildren<engine::Rigidbody>(true)) {
+      if (body->GetObject().Name() == "mixamorig:Hips") {
+        hipsRigidBody = body;
+        break;
+      }
+    }
+  }
+}
+
+void EnemyInfoNew::EnemyMakeDead() {
+  if (isDead) return;
+  isDead = true;
+  healtValue = 0;
+  if (robotRagdollController) robotRagdollController->state = engine::RagdollPuppet::State::Dead;
+  PlayerPoints* path = PlayerPoints::Instance(GetEngine());
+  if (!path) return;
+  if (isBoos) {
+    path->BossDead();
+  } else {
+    path->CheckEnemyCount(enemyMove.Get());
+  }
+}
+
+void EnemyInfoNew::HideTapTutorial() {}
+
+void EnemyInfoNew::BossJumpTime(float /*y*/) {}
+
+}  // namespace game

@@ -44,7 +44,6 @@
 #include "game/levels/FixCamMain.h"
 #include "game/levels/FixCamPerspective.h"
 #include "game/levels/MainCameraShake.h"
-#include "game/levels/LevelSceneSetup.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/bonus_car/BonusCarManager.h"
@@ -109,7 +108,6 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<FixCamMain>();
   r.Register<FixCamPerspective>();
   // levels
-  r.Register<LevelSceneSetup>();
   r.Register<ManagerJX>();
   r.Register<PlayerPoints>();
   r.Register<PointControl>();

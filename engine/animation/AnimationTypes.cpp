@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/BobbingMotion.h"
 #include "engine/animation/BoneChain.h"
+#include "engine/animation/ParentConstraint.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
   registry.Register<Animator>();
   registry.Register<BoneChain>();
   registry.Register<BobbingMotion>();
+  registry.Register<ParentConstraint>();
   registry.Register<AnimatorController>();
 }
 

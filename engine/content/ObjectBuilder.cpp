@@ -106,6 +106,12 @@ Object* ObjectBuilder::CreateEntry(const ContentValue& entry, Transform* parent,
       ApplyTransform(v, *o, path);
     } else if (m.key == "components") {
       AddComponents(v, *o, path);
+    } else if (m.key == "overrides") {
+      if (!entry.Find("prefab")) {
+        errors_.Add(where + ": \"overrides\" needs a \"prefab\"");
+        continue;
+      }
+      ApplyOverrides(v, *o, path);
     } else if (m.key == "children") {
       if (!v.IsArray()) {
         errors_.Add(where + ": \"children\" must be an array");
@@ -147,6 +153,60 @@ void ObjectBuilder::ApplyTransform(const ContentValue& transform, Object& o, con
       error = "unknown key";
     }
     if (!error.empty()) errors_.Add(where + " \"" + m.key + "\": " + error);
+  }
+}
+
+void ObjectBuilder::ApplyOverrides(const ContentValue& list, Object& o, const std::string& path) {
+  // A variant of a prefab changes fields of components the copy already has, anywhere in its
+  // tree, instead of repeating the prefab with one number changed.
+  const std::string where = "object '" + path + "': overrides";
+  if (!list.IsArray()) {
+    errors_.Add(where + " must be an array");
+    return;
+  }
+  for (size_t i = 0; i < list.Items().size(); ++i) {
+    const ContentValue& entry = list.Items()[i];
+    const std::string owhere = where + " " + std::to_string(i);
+    const ContentValue* object = entry.Find("object");
+    const ContentValue* type = entry.Find("component");
+    const ContentValue* fields = entry.Find("fields");
+    const ContentValue* index = entry.Find("index");
+    if ((object && !object->IsString()) || !type || !type->IsString() || !fields) {
+      errors_.Add(owhere + ": needs \"component\" (a type name), \"fields\" and optionally \"object\" (a path inside the copy) and \"index\"");
+      continue;
+    }
+    for (const auto& m : entry.Members()) {
+      if (m.key != "object" && m.key != "component" && m.key != "fields" && m.key != "index") {
+        errors_.Add(owhere + ": unknown key \"" + m.key + "\"");
+      }
+    }
+    Object* target = &o;
+    if (object && !object->AsString().empty()) {
+      Transform* t = o.GetTransform().Find(object->AsString());
+      target = t ? &t->GetObject() : nullptr;
+    }
+    if (!target) {
+      errors_.Add(owhere + ": no object '" + object->AsString() + "' in the copy");
+      continue;
+    }
+    int wanted = 0;
+    if (index && (!index->IsNumber() || index->AsNumber() < 0)) {
+      errors_.Add(owhere + ": \"index\" must be a whole number of at least 0");
+      continue;
+    }
+    if (index) wanted = static_cast<int>(index->AsNumber());
+    Component* found = nullptr;
+    for (const auto& c : target->Components()) {
+      if (type->AsString() == c->TypeName() && wanted-- == 0) {
+        found = c.get();
+        break;
+      }
+    }
+    if (!found) {
+      errors_.Add(owhere + ": the copy has no component '" + type->AsString() + "' there");
+      continue;
+    }
+    pending_.push_back({found, fields, owhere + ": component '" + type->AsString() + "'"});
   }
 }
 

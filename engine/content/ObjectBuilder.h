@@ -48,6 +48,7 @@ class ObjectBuilder final : public ReferenceResolver {
   };
   Object* CreateEntry(const ContentValue& entry, Transform* parent, const std::string& parentPath, std::string_view defaultName);
   void ApplyTransform(const ContentValue& transform, Object& o, const std::string& path);
+  void ApplyOverrides(const ContentValue& list, Object& o, const std::string& path);
   void AddComponents(const ContentValue& list, Object& o, const std::string& path);
 
   Engine& owner_;

@@ -1,6 +1,8 @@
 #include "game/core/StarterEvent.h"
 
 #include "engine/Engine.h"
+#include "game/levels/ManagerJX.h"
+#include "game/screens/UIManagerGorvane.h"
 
 namespace game {
 
@@ -10,10 +12,12 @@ void StarterEvent::OnPointerDown(const engine::ui::PointerEventData&) {
   isPressed = true;
   if (!gameManager) gameManager = GameManager::Instance(GetEngine());
   if (!gameManager) return;
-  if (!gameManager->IsGameStarted || gameManager->IsGameFinish) {
-    // The interface's tap-to-play accepts the tap and the level builder raises StartGameJX;
-    // until those exist the tap goes straight to the hub.
-    gameManager->StartGameJX.Invoke();
+  if (gameManager->IsGameStarted && !gameManager->IsGameFinish) return;
+  ManagerJX* builder = ManagerJX::Instance(GetEngine());
+  if (builder && builder->_gameUIManager) {
+    builder->_gameUIManager->TapToPlayClicked();
+  } else {
+    Log().Warning("StarterEvent: no level builder with an interface; the tap is ignored");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/render/Material.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "game/levels/LootBoxDecision.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class PlayerVoiceGorvane;
 class GameManager;
 class Barrow;
 
-class ManagerJX : public engine::Component {
+class ManagerJX : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(ManagerJX)
  public:
   engine::Ref<ZefkoPrefabGorvane> _zefkoPrefab;
@@ -104,6 +105,8 @@ class ManagerJX : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  /// The win screens' buttons reach the handlers above by name.
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 
  private:
   void ChooseAndApplySky();

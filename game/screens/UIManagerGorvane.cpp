@@ -39,6 +39,28 @@ void UIManagerGorvane::TapToPlayClicked() {
   if (_gameManager) _gameManager->TapToPlayClicked();
 }
 
+void UIManagerGorvane::CheckInternetRetryButtonClicked() {
+  if (internetChecking) return;
+  internetChecking = true;
+  if (_gameManager) {
+    _gameManager->ControlInternetInGame();
+  } else {
+    internetChecking = false;
+  }
+}
+
+bool UIManagerGorvane::OnButtonCall(const engine::ui::ButtonCall& call) {
+  if (call.method == "CheckInternetRetryButtonClicked") {
+    CheckInternetRetryButtonClicked();
+    return true;
+  }
+  if (call.method == "TapToPlayClicked") {
+    TapToPlayClicked();
+    return true;
+  }
+  return false;
+}
+
 void UIManagerGorvane::UpdateBoltCountText() {
   if (!boltCountText || !_zefkoPrefab || !_zefkoPrefab->gameData) return;
   boltCountText->SetText(std::to_string(static_cast<long long>(std::ceil(_zefkoPrefab->gameData->boltCount))));

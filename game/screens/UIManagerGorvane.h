@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -14,13 +15,9 @@ namespace game {
 class ManagerJX;
 class ZefkoPrefabGorvane;
 
-class UIManagerGorvane : public engine::Component {
+class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(UIManagerGorvane)
  public:
-  /// The interface sits on the hub's switched-off interface root until the level builder
-  /// switches it on.
-  static constexpr bool kFindInactive = true;
-
   engine::Ref<ZefkoPrefabGorvane> _zefkoPrefab;
   /// The level builder; set by the builder while it builds the level.
   engine::Ref<ManagerJX> _gameManager;
@@ -41,6 +38,8 @@ class UIManagerGorvane : public engine::Component {
   /// The tap to play: ignored until `isClickable`; then hides the start area and starts the
   /// level through the level builder.
   void TapToPlayClicked();
+  /// The no-connection menu's retry: ignored while a retry is under way.
+  void CheckInternetRetryButtonClicked();
   /// The counter shows the wallet rounded up.
   void UpdateBoltCountText();
   /// The fade cover's trigger (the cover's animator, "IN" or "OUT").
@@ -69,6 +68,7 @@ class UIManagerGorvane : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override;
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 
  private:
   void Reached(const char* screen);

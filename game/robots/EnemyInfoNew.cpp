@@ -15,7 +15,7 @@ void EnemyInfoNew::Fields(engine::FieldVisitor& v) {
   v.Field("robotRagdollController", robotRagdollController);
 }
 
-void EnemyInfoNew::Awake() {
+void EnemyInfoNew::Start() {
   enemyMove = GetComponent<EnemyMove>();
   // The character is a child of the robot's root; the ragdoll twin is a sibling.
   engine::Transform* root = GetTransform().Parent();

@@ -32,7 +32,7 @@ class EnemyInfoNew : public engine::Component {
   void BossJumpTime(float y);
 
   void Fields(engine::FieldVisitor& v) override;
-  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace game

@@ -47,7 +47,15 @@
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/bonus_car/BonusCarManager.h"
+#include "game/levels/DoorTrigger.h"
+#include "game/levels/HammerHelper.h"
+#include "game/levels/HammerTrigger.h"
+#include "game/levels/HostageLevel.h"
+#include "game/levels/LevelParentController.h"
 #include "game/levels/ManagerJX.h"
+#include "game/levels/RotateBettweenTwoPoint.h"
+#include "game/levels/StackController.h"
+#include "game/levels/UnlockedHandRenderController.h"
 #include "game/levels/PlayerController.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/levels/PointControl.h"
@@ -112,6 +120,14 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<PlayerPoints>();
   r.Register<PointControl>();
   r.Register<PlayerController>();
+  r.Register<DoorTrigger>();
+  r.Register<HostageLevel>();
+  r.Register<HammerHelper>();
+  r.Register<HammerTrigger>();
+  r.Register<LevelParentController>();
+  r.Register<StackController>();
+  r.Register<UnlockedHandRenderController>();
+  r.Register<RotateBettweenTwoPoint>();
   // arms, robots, screens and the car level: what the level's road uses of them
   r.Register<RightArmControllerNew>();
   r.Register<LeftArmControllerNew>();

@@ -103,21 +103,23 @@ bool PickComponent(Object& o, const WrittenRef& written, const ComponentRefSlot&
   return false;
 }
 
+// A number that is a finite float; a double past the float range would become infinity.
+bool ToFiniteFloat(const ContentValue& x, float& f) {
+  if (!x.IsNumber()) return false;
+  const double d = x.AsNumber();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+  f = static_cast<float>(d);
+  return true;
+}
+
 bool ParseFloats(const ContentValue& v, float* out, int count, const char* const* names, std::string& error) {
-  auto finite = [&](const ContentValue& x, float& f) {
-    if (!x.IsNumber()) return false;
-    const double d = x.AsNumber();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
-    f = static_cast<float>(d);
-    return true;
-  };
   if (v.IsArray()) {
     if (static_cast<int>(v.Items().size()) != count) {
       error = "expected an array of " + std::to_string(count) + " numbers, found " + std::to_string(v.Items().size());
       return false;
     }
     for (int i = 0; i < count; ++i) {
-      if (!finite(v.Items()[static_cast<size_t>(i)], out[i])) {
+      if (!ToFiniteFloat(v.Items()[static_cast<size_t>(i)], out[i])) {
         error = "element " + std::to_string(i) + " is not a number";
         return false;
       }
@@ -134,7 +136,7 @@ bool ParseFloats(const ContentValue& v, float* out, int count, const char* const
         error = "unknown key \"" + m.key + "\"";
         return false;
       }
-      if (!finite(m.value, out[k])) {
+      if (!ToFiniteFloat(m.value, out[k])) {
         error = "\"" + m.key + "\" is not a number";
         return false;
       }
@@ -380,6 +382,18 @@ void FieldReader::Record(const char* name, const RecordSlot& slot) {
   FieldReader nested(*x, resolver_, errors_, where_, label + ".");
   slot.fields(slot.record, nested);
   nested.ReportUnknownFields();
+}
+
+bool FieldReader::ParseFloat(const ContentValue& v, float& out, std::string& error) {
+  if (!v.IsNumber()) {
+    error = std::string("expected a number, found ") + ContentValue::KindName(v.GetKind());
+    return false;
+  }
+  if (!ToFiniteFloat(v, out)) {
+    error = "number out of range";
+    return false;
+  }
+  return true;
 }
 
 bool FieldReader::ParseVec3(const ContentValue& v, Vec3& out, std::string& error) {

@@ -44,6 +44,8 @@ class FieldReader final : public FieldVisitor {
   using FieldVisitor::Field;
 
   // Value parsers shared with the object loader (transforms). False, with `error`, on a bad shape.
+  /// A number within the float range (a larger one would be infinity).
+  static bool ParseFloat(const ContentValue& v, float& out, std::string& error);
   static bool ParseVec3(const ContentValue& v, Vec3& out, std::string& error);
   /// `[x, y, z]` Euler degrees or `[x, y, z, w]` (also `{"x","y","z","w"}`) quaternion.
   static bool ParseQuat(const ContentValue& v, Quat& out, std::string& error);

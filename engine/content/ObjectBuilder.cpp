@@ -59,23 +59,41 @@ Object* ObjectBuilder::CreateEntry(const ContentValue& entry, Transform* parent,
   if (nameValue && !nameValue->IsString()) errors_.Add(where + ": \"name\" must be a string");
 
   Object* o = nullptr;
+  bool isLeftOut = false;
   if (const ContentValue* prefab = entry.Find("prefab")) {
     std::string error;
     Object* source = prefab->IsString() ? LoadPrefab(prefab->AsString(), error) : nullptr;
     if (!prefab->IsString()) error = "\"prefab\" must be a resource path";
     if (source) {
       ObjectCloner cloner(world_, owner_.Service<ComponentRegistry>(), owner_.Log());
-      o = cloner.Clone(*source, parent, /*worldPositionStays=*/false, scene_);
-      if (o && nameValue && nameValue->IsString()) o->SetName(name);
+      const size_t room = Resources::kMaxObjectsPerInstantiation - made_;
+      o = cloner.Clone(*source, parent, /*worldPositionStays=*/false, scene_, room);
+      if (o) {
+        made_ += cloner.LastCount();
+        if (nameValue && nameValue->IsString()) o->SetName(name);
+      } else if (cloner.LastCount() > room) {
+        errors_.Add(where + ": prefab '" + prefab->AsString() + "' would take this file past " +
+                    std::to_string(Resources::kMaxObjectsPerInstantiation) + " objects; left out");
+        isLeftOut = true;
+      }
     } else {
       errors_.Add(where + ": " + error);
     }
   }
   if (!o) {
+    if (made_ >= Resources::kMaxObjectsPerInstantiation) {
+      if (!isLeftOut && !isFullReported_) {
+        errors_.Add(where + ": this file makes more than " + std::to_string(Resources::kMaxObjectsPerInstantiation) +
+                    " objects; it and the rest of the file are left out");
+        isFullReported_ = true;
+      }
+      return nullptr;
+    }
     // Also the stand-in for a prefab that failed to load, so the rest of the file still
     // finds its paths.
     o = world_.CreateObject(name, parent);
     o->SetScene(scene_);
+    ++made_;
   }
 
   for (const auto& m : entry.Members()) {
@@ -143,8 +161,9 @@ void ObjectBuilder::ApplyTransform(const ContentValue& transform, Object& o, con
     } else if (m.key == "scale") {
       Vec3 s = t.LocalScale();
       if (m.value.IsNumber()) {
-        const float k = static_cast<float>(m.value.AsNumber());
-        s = {k, k, k};
+        // One number for all three axes, checked like each number of the vector form.
+        float k = 0;
+        if (FieldReader::ParseFloat(m.value, k, error)) s = {k, k, k};
       } else {
         FieldReader::ParseVec3(m.value, s, error);
       }

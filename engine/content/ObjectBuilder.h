@@ -5,6 +5,7 @@
 // of the same file resolve. Hold a construction scope of the target engine around both passes:
 // the components then wake after every field of the file is set.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class ObjectBuilder final : public ReferenceResolver {
   /// Pass 1: makes the object `entry` describes, its components and children, under `parent`.
   /// The object is a root of the file (the first name of in-file paths). `defaultName` names
   /// an entry without "name". Returns null (error reported) when the entry is not an object.
+  /// One builder makes at most Resources::kMaxObjectsPerInstantiation objects (copies of
+  /// prefabs included): a prefab copy that would pass it is left out (an error naming the
+  /// prefab), and once it is reached every further entry (one error for them all).
   /// `entry` must outlive `ApplyFields`.
   Object* Create(const ContentValue& entry, Transform* parent, std::string_view defaultName = {});
   /// Pass 2: sets the fields of every component made so far.
@@ -57,6 +61,8 @@ class ObjectBuilder final : public ReferenceResolver {
   int scene_;
   std::vector<Object*> roots_;
   std::vector<Pending> pending_;
+  size_t made_ = 0;
+  bool isFullReported_ = false;
 };
 
 }  // namespace engine

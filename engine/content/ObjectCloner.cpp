@@ -18,7 +18,8 @@ std::string PathOf(const Object& o) {
 
 }  // namespace
 
-Object* ObjectCloner::Clone(Object& source, Transform* parent, bool worldPositionStays, int scene) {
+Object* ObjectCloner::Clone(Object& source, Transform* parent, bool worldPositionStays, int scene, size_t maxObjects) {
+  lastCount_ = 0;
   if (!source.IsAlive()) return nullptr;
   Engine::ConstructionScope scope(world_);
 
@@ -33,6 +34,11 @@ Object* ObjectCloner::Clone(Object& source, Transform* parent, bool worldPositio
   std::vector<Node> nodes;
   std::vector<Node> stack{{&source, 0}};
   while (!stack.empty()) {
+    if (nodes.size() == maxObjects) {
+      // One more is too many; the listing stops here, so a huge tree costs no more than this.
+      lastCount_ = maxObjects + 1;
+      return nullptr;
+    }
     Node n = stack.back();
     stack.pop_back();
     const size_t index = nodes.size();
@@ -87,6 +93,7 @@ Object* ObjectCloner::Clone(Object& source, Transform* parent, bool worldPositio
                  "': " + error);
     }
   }
+  lastCount_ = nodes.size();
   Object* root = copies[0];
   if (parent) root->GetTransform().SetParent(parent, worldPositionStays);
   return root;

@@ -91,9 +91,23 @@ Resources::Entry& Resources::Fetch(std::string_view path) {
   // Cached before loading, so a file that refers to itself finds its own entry.
   Entry& e = *cache_.emplace(std::string(path), std::make_unique<Entry>()).first->second;
   e.report.file = "Resources/" + std::string(path) + ".json";
+  loading_.emplace_back(path);
   LoadInto(e, path);
+  loading_.pop_back();
   e.loading = false;
   return e;
+}
+
+bool Resources::IsTooDeep(std::string_view path, std::string& reason) const {
+  if (loading_.size() < static_cast<size_t>(kMaxNesting) || cache_.count(path) != 0) return false;
+  reason = "would be nested more than " + std::to_string(kMaxNesting) + " resource files deep (inside '" + loading_.front() + "')";
+  return true;
+}
+
+std::string Resources::NameOf(const Object& object) {
+  std::string name = object.Name();
+  for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) name = t->GetObject().Name() + "/" + name;
+  return "'" + name + "'";
 }
 
 void Resources::LoadInto(Entry& e, std::string_view path) {
@@ -171,6 +185,7 @@ void Resources::LoadInto(Entry& e, std::string_view path) {
 }
 
 Object* Resources::FindPrefab(std::string_view path, std::string& reason) {
+  if (IsTooDeep(path, reason)) return nullptr;
   Entry& e = Fetch(path);
   if (e.kind == Kind::Prefab && e.prefab) return e.prefab.Get();
   if (e.kind == Kind::Asset) {
@@ -184,6 +199,7 @@ Object* Resources::FindPrefab(std::string_view path, std::string& reason) {
 }
 
 std::shared_ptr<Asset> Resources::FindAsset(std::string_view path, std::string& reason) {
+  if (IsTooDeep(path, reason)) return nullptr;
   Entry& e = Fetch(path);
   if (e.kind == Kind::Asset) return e.asset;
   if (e.kind == Kind::Prefab) {
@@ -199,8 +215,9 @@ Object* Resources::Load(std::string_view path) {
   std::string reason;
   Object* o = FindPrefab(path, reason);
   // A file that cannot be loaded has reported why once; using an asset as a prefab is a
-  // mistake of the caller, reported every time.
-  if (!o && (known || Fetch(path).kind != Kind::Failed)) {
+  // mistake of the caller, reported every time, and so is a load refused for its nesting
+  // (it left no entry behind).
+  if (!o && (known || cache_.count(path) == 0 || Fetch(path).kind != Kind::Failed)) {
     engine_.Log().Error("content: Load('" + std::string(path) + "'): the resource " + reason);
   }
   return o;
@@ -210,7 +227,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path) {
   const bool known = cache_.count(path) != 0;
   std::string reason;
   std::shared_ptr<Asset> a = FindAsset(path, reason);
-  if (!a && (known || Fetch(path).kind != Kind::Failed)) {
+  if (!a && (known || cache_.count(path) == 0 || Fetch(path).kind != Kind::Failed)) {
     engine_.Log().Error("content: LoadAsset('" + std::string(path) + "'): the resource " + reason);
   }
   return a;
@@ -236,7 +253,12 @@ Object* Resources::Instantiate(Object* original, Transform* parent, bool worldPo
   Engine::ConstructionScope scope(engine_);
   ObjectCloner cloner(engine_, engine_.Service<ComponentRegistry>(), engine_.Log());
   const int scene = parent ? parent->GetObject().Scene() : ActiveScene();
-  return cloner.Clone(*original, parent, worldPositionStays, scene);
+  Object* copy = cloner.Clone(*original, parent, worldPositionStays, scene, kMaxObjectsPerInstantiation);
+  if (!copy && cloner.LastCount() > kMaxObjectsPerInstantiation) {
+    engine_.Log().Error("content: Instantiate: " + NameOf(*original) + " holds more than " +
+                        std::to_string(kMaxObjectsPerInstantiation) + " objects, more than one copy may make; nothing is copied");
+  }
+  return copy;
 }
 
 Object* Resources::Instantiate(Object* original, Vec3 position, Quat rotation, Transform* parent) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -29,6 +30,20 @@ class ObjectBuilder;
 /// Per engine: `engine.Service<Resources>()`.
 class Resources {
  public:
+  /// Resource files load one another: a prefab entry, a field naming a prefab or an asset.
+  /// Designed content nests a few files deep; a chain deeper than this is damage (or a
+  /// generator run away) and would only deepen the stack. The file that would load one file
+  /// too many gets an error naming it, and the reference is left unset (a prefab entry makes
+  /// a stand-in object). Reached that way the refused file is not cached: asked for directly
+  /// it still loads.
+  static constexpr int kMaxNesting = 16;
+  /// Nested prefabs multiply (ten copies of a prefab of ten copies...): a few small files can
+  /// describe millions of objects. One file's objects, copies of prefabs included, and one
+  /// `Instantiate`'s copy are bounded by this, far above anything a level holds. A prefab
+  /// entry past it is left out with an error naming the prefab; an `Instantiate` of a bigger
+  /// tree makes nothing.
+  static constexpr size_t kMaxObjectsPerInstantiation = 100'000;
+
   explicit Resources(Engine& engine);
   ~Resources();
   Resources(const Resources&) = delete;
@@ -59,7 +74,8 @@ class Resources {
   /// shared. The copy's root keeps the original's local values under `parent`, or its world
   /// values when `worldPositionStays` or without a parent. The copy joins the parent's scene
   /// (the active scene without a parent). Its components wake (Awake, OnEnable, in creation
-  /// order) after every field of the whole copy is set. Null (logged) without an original.
+  /// order) after every field of the whole copy is set. Null (logged) without an original, or
+  /// when the original's tree holds more than kMaxObjectsPerInstantiation objects.
   Object* Instantiate(Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
   /// As above, with the copy's root placed at a world position and rotation.
   Object* Instantiate(Object* original, Vec3 position, Quat rotation, Transform* parent = nullptr);
@@ -87,6 +103,10 @@ class Resources {
     bool loading = true;
   };
   Entry& Fetch(std::string_view path);
+  /// Whether loading `path` now would nest one file too many; sets `reason` when so.
+  bool IsTooDeep(std::string_view path, std::string& reason) const;
+  /// The object's path in its hierarchy, quoted ("'Level/Crate'").
+  static std::string NameOf(const Object& object);
   void LoadInto(Entry& e, std::string_view path);
   /// Quiet forms for references from other files: null with `reason` set.
   Object* FindPrefab(std::string_view path, std::string& reason);
@@ -100,6 +120,7 @@ class Resources {
   Object* holder_ = nullptr;
   std::map<std::string, std::unique_ptr<Entry>, std::less<>> cache_;
   int64_t lastInstanceId_ = 0;
+  std::vector<std::string> loading_;  // the files being loaded, outermost first
 };
 
 }  // namespace engine

@@ -122,11 +122,31 @@ bool ToInt64(const Json& j, int64_t& out) {
   return true;
 }
 
+// What did not fit. A damaged text can hold millions of bad values; describing each one costs
+// memory and time and gives a log line nobody reads, so only the first few are described and
+// the rest only counted.
+class Problems {
+ public:
+  /// Whether the next problem would still be described (build its text only then).
+  bool Wants() const { return texts_.size() < kMaxRecordProblemsDescribed; }
+  void Add(std::string text) {
+    ++count_;
+    if (Wants()) texts_.push_back(std::move(text));
+  }
+  void Count() { ++count_; }
+  size_t Total() const { return count_; }
+  const std::vector<std::string>& Texts() const { return texts_; }
+
+ private:
+  std::vector<std::string> texts_;
+  size_t count_ = 0;
+};
+
 // Reads fields from `source`: by name from an object, or (for a list element) the element
-// itself. Fields that do not fit are kept and their paths collected in `problems`.
+// itself. Fields that do not fit are kept and noted in `problems`.
 class Overlay final : public FieldVisitor {
  public:
-  Overlay(const Json& source, std::string path, bool isElement, std::vector<std::string>& problems)
+  Overlay(const Json& source, std::string path, bool isElement, Problems& problems)
       : source_(source), path_(std::move(path)), isElement_(isElement), problems_(problems) {}
 
   void Field(const char* name, int& v) override {
@@ -181,6 +201,13 @@ class Overlay final : public FieldVisitor {
     const Json* j = Value(name);
     if (!j) return;
     if (!j->IsArray()) return Problem(name, "an array", *j);
+    if (j->Size() > kMaxRecordListElements) {
+      // Refused whole, before any element is made: the elements of such a list could take
+      // far more memory than the text they came from.
+      problems_.Add(PathOf(name) + " (expected at most " + std::to_string(kMaxRecordListElements) + " elements, got " +
+                    std::to_string(j->Size()) + ")");
+      return;
+    }
     const std::string base = PathOf(name);
     // The array replaces the list: fresh elements, then each read from its counterpart.
     slot.resize(slot.list, 0);
@@ -211,7 +238,11 @@ class Overlay final : public FieldVisitor {
     for (const Part& p : parts) {
       const Json* c = j->Find(p.key);
       if (c && !ToFloat(*c, *p.value)) {
-        problems_.push_back(base + "." + p.key + " (expected a number, got " + Describe(*c) + ")");
+        if (!problems_.Wants()) {
+          problems_.Count();
+          continue;
+        }
+        problems_.Add(base + "." + p.key + " (expected a number, got " + Describe(*c) + ")");
       }
     }
   }
@@ -221,13 +252,14 @@ class Overlay final : public FieldVisitor {
     return path_.empty() ? std::string(name) : path_ + "." + name;
   }
   void Problem(const char* name, const char* expected, const Json& got) {
-    problems_.push_back(PathOf(name) + " (expected " + expected + ", got " + Describe(got) + ")");
+    if (!problems_.Wants()) return problems_.Count();
+    problems_.Add(PathOf(name) + " (expected " + expected + ", got " + Describe(got) + ")");
   }
 
   const Json& source_;
   std::string path_;
   bool isElement_;
-  std::vector<std::string>& problems_;
+  Problems& problems_;
 };
 
 }  // namespace
@@ -244,16 +276,21 @@ bool RecordOverlay(void* record, RecordFieldsFunction fields, const Json& json, 
     if (error) *error = std::string("expected a JSON object, got ") + TypeWord(json);
     return false;
   }
-  std::vector<std::string> problems;
+  Problems problems;
   Overlay o(json, "", false, problems);
   fields(record, o);
   if (error) {
     error->clear();
-    if (!problems.empty()) {
+    if (problems.Total() > 0) {
       *error = "fields left unchanged: ";
-      for (size_t i = 0; i < problems.size(); ++i) {
+      const std::vector<std::string>& texts = problems.Texts();
+      for (size_t i = 0; i < texts.size(); ++i) {
         if (i) *error += "; ";
-        *error += problems[i];
+        *error += texts[i];
+      }
+      if (problems.Total() > texts.size()) {
+        *error += "; and " + std::to_string(problems.Total() - texts.size()) + " more (" + std::to_string(problems.Total()) +
+                  " in all)";
       }
     }
   }

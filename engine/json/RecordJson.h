@@ -20,9 +20,14 @@
 //   - integer fields take integers and integral floating values in range; float fields take
 //     any number in range;
 //   - a value of the wrong type (or out of range) leaves that field as it is and is reported
-//     by its path ("machineHandData[2].buyPrice") in `error`, and the rest is still read.
+//     by its path ("machineHandData[2].buyPrice") in `error`, and the rest is still read;
+//   - an array of more than kMaxRecordListElements elements is such a value: the list keeps
+//     its value;
+//   - `error` describes the first kMaxRecordProblemsDescribed such fields and counts the rest
+//     ("...; and 199992 more (200000 in all)"), so a damaged text gives a short error.
 // A text that is not valid JSON, or not an object, changes nothing at all.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +35,13 @@
 #include "engine/json/Json.h"
 
 namespace engine {
+
+/// Saved records are small (a few dozen lists of tens or hundreds of entries). A far longer
+/// array is damage, and reading it would make its elements: many times the memory the text
+/// held. A hundred thousand leaves room for any list a player could grow.
+inline constexpr size_t kMaxRecordListElements = 100'000;
+/// How many unfitting fields `error` describes; enough to see the pattern of a damage.
+inline constexpr size_t kMaxRecordProblemsDescribed = 8;
 
 /// Anything with designer fields: records, components, assets.
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -39,6 +41,23 @@ bool WriteAll(int fd, const std::string& text) {
   }
   return true;
 }
+
+// Renames `from` to `to` only when nothing has that name, atomically where the file system
+// allows: a moved-aside save must never replace another one. Returns 0 or the errno.
+int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  const int err = errno;
+  if (err != EINVAL && err != ENOSYS) return err;
+  // The file system cannot promise it: look first. Only another process racing for the same
+  // fresh name could slip in between.
+  std::error_code ec;
+  if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) return ec ? ec.value() : EEXIST;
+  fs::rename(from, to, ec);
+  return ec ? ec.value() : 0;
+}
+
+// Dropped values are listed one per line up to this many; the rest are only counted.
+constexpr int kMaxDropWarnings = 8;
 
 }  // namespace
 
@@ -82,6 +101,7 @@ void Preferences::Load() {
     MoveAside("not a JSON object");
     return;
   }
+  int dropped = 0;
   for (auto& [key, value] : parsed.value.Members()) {
     const char* problem = nullptr;
     if (value.IsInt()) {
@@ -92,26 +112,51 @@ void Preferences::Load() {
       problem = value.IsNull() ? "null" : value.IsBool() ? "a boolean" : value.IsArray() ? "an array" : "an object";
     }
     if (problem) {
-      engine_.Log().Warning("Preferences: dropped \"" + key + "\" from " + path_ + " (" + problem +
-                            "; only ints, floats and strings are kept)");
+      if (++dropped <= kMaxDropWarnings) {
+        engine_.Log().Warning("Preferences: dropped \"" + key + "\" from " + path_ + " (" + problem +
+                              "; only ints, floats and strings are kept)");
+      }
       continue;
     }
     // Keys are unique already (the reader merges duplicates).
     values_.Members().push_back(JsonMember{std::move(key), std::move(value)});
   }
+  if (dropped > kMaxDropWarnings) {
+    engine_.Log().Warning("Preferences: dropped " + std::to_string(dropped - kMaxDropWarnings) + " more values from " + path_ +
+                          " (" + std::to_string(dropped) + " in all)");
+  }
 }
 
-void Preferences::MoveAside(const std::string& reason) {
-  const std::string aside = path_ + ".unreadable";
-  std::error_code ec;
-  fs::rename(path_, aside, ec);
-  if (ec) {
-    engine_.Log().Error("Preferences: cannot read " + path_ + " (" + reason + ") and cannot move it to " + aside + " (" +
-                        ec.message() + "); starting with empty preferences");
-    return;
+bool Preferences::MoveAside(const std::string& reason) {
+  // Each unreadable file keeps a name of its own, stamped with the time it was moved: a later
+  // unreadable start must never replace the copy of an earlier one (it may be the only trace
+  // of a player's progress).
+  const std::string base = path_ + ".unreadable-" + engine_.Service<Clock>().NowLocal("yyyyMMdd-HHmmss");
+  int err = 0;
+  // A second unreadable file within the same second gets "-2", then "-3"...; past the last
+  // the folder is plainly being filled by something else, and we stop.
+  for (int n = 1; n <= kMaxAsideNamesPerSecond; ++n) {
+    const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+    err = RenameWithoutReplacing(path_, aside);
+    if (err == 0) {
+      isUnreadFileInPlace_ = false;
+      engine_.Log().Error("Preferences: cannot read " + path_ + " (" + reason + "); moved it to " + aside +
+                          "; the preferences started empty");
+      return true;
+    }
+    if (err == ENOENT) {
+      // Someone took it away in the meantime: nothing is left to protect.
+      isUnreadFileInPlace_ = false;
+      return true;
+    }
+    if (err != EEXIST && err != ENOTEMPTY) break;
   }
-  engine_.Log().Error("Preferences: cannot read " + path_ + " (" + reason + "); moved it to " + aside +
-                      " and starting with empty preferences");
+  // Left where it is, it would be replaced by the next save: saving waits until it can move.
+  isUnreadFileInPlace_ = true;
+  unreadReason_ = reason;
+  engine_.Log().Error("Preferences: cannot read " + path_ + " (" + reason + ") and cannot move it aside to " + base + "* (" +
+                      ErrnoText(err) + "); starting with empty preferences, and nothing is saved over it");
+  return false;
 }
 
 // --- Reading and writing values --------------------------------------------------------------
@@ -159,6 +204,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
   if (path_.empty() || !isDirty_) return true;
+  if (isUnreadFileInPlace_ && !MoveAside(unreadReason_)) {
+    engine_.Log().Error("Preferences: cannot save " + path_ + ": the unreadable file there could not be moved aside");
+    return false;
+  }
   if (!WriteAtomically(values_.Dump(2) + "\n")) return false;
   isDirty_ = false;
   return true;

@@ -20,11 +20,17 @@ class Engine;
 
 class Preferences {
  public:
-  /// Reads `<Options().dataDir>/prefs.json` when there is one. A file that cannot be read or
-  /// parsed, or is not a JSON object, is moved aside to `prefs.json.unreadable` (replacing an
-  /// older one) and logged as an error; the store then starts empty. Values of other JSON
-  /// types (booleans, null, arrays, objects) and numbers out of range are dropped with a
-  /// warning; the rest is kept.
+  /// Moved-aside names tried within one second ("-2" ... "-100") before giving up.
+  static constexpr int kMaxAsideNamesPerSecond = 100;
+
+  /// Reads `<Options().dataDir>/prefs.json` when there is one. A file (or folder) that cannot
+  /// be read or parsed, or is not a JSON object, is moved aside to a name of its own,
+  /// `prefs.json.unreadable-<yyyyMMdd-HHmmss>` (the local time, from the engine's Clock; "-2",
+  /// "-3"... when that name is taken), never replacing anything, and logged as an error; the
+  /// store then starts empty. When it cannot be moved, it stays and no save replaces it (each
+  /// save tries to move it first). Values of other JSON types (booleans, null, arrays,
+  /// objects) and numbers out of range are dropped with a warning (the first few named, the
+  /// rest counted); the rest is kept.
   explicit Preferences(Engine& engine);
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -50,7 +56,8 @@ class Preferences {
   /// `prefs.json.tmp` in the same folder is written, flushed to disk and renamed over
   /// `prefs.json`, so a crash at any point leaves either the old file or the new one. The data
   /// folder is created when missing. A failure is logged as an error, leaves the old file and
-  /// the unsaved changes in place (a later Save tries again), and returns false.
+  /// the unsaved changes in place (a later Save tries again), and returns false. So does a save
+  /// while an unreadable file that could not be moved aside still holds the name.
   bool Save();
 
   /// True when there are changes `Save()` would write.
@@ -60,7 +67,8 @@ class Preferences {
 
  private:
   void Load();
-  void MoveAside(const std::string& reason);
+  /// False when the unreadable file had to stay where it is.
+  bool MoveAside(const std::string& reason);
   bool WriteAtomically(const std::string& text);
   void Store(std::string_view key, Json value);
 
@@ -69,6 +77,8 @@ class Preferences {
   std::string path_;
   Json values_ = Json::MakeObject();
   bool isDirty_ = false;
+  bool isUnreadFileInPlace_ = false;
+  std::string unreadReason_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 constexpr const char* kGameDatasKey = "GameDatas";
-constexpr const char* kUnreadableKey = "GameDatas.unreadable";
+constexpr const char* kUnreadablePrefix = "GameDatas.unreadable-";
 constexpr const char* kDownloadDateKey = "DownloadDate";
 }  // namespace
 
@@ -90,10 +90,14 @@ void StartOperations::LoadData() {
   std::string error;
   if (!engine::OverlayFromJson(*gameData, text, &error)) {
     // Nothing was applied. Keep the text for a later look instead of overwriting it with the
-    // first-run record at the next save, and start as a first run.
-    Log().Error("StartOperations: the saved player record is unreadable (" + error + "); kept under \"" +
-                kUnreadableKey + "\", starting from the first-run values");
-    prefs.SetString(kUnreadableKey, text);
+    // first-run record at the next save, and start as a first run. Each kept text has a key
+    // of its own, stamped with the time: a later unreadable record never replaces it.
+    const std::string base = kUnreadablePrefix + GetEngine().Service<engine::Clock>().NowLocal("yyyyMMdd-HHmmss");
+    std::string key = base;
+    for (int n = 2; prefs.HasKey(key); ++n) key = base + "-" + std::to_string(n);
+    Log().Error("StartOperations: the saved player record is unreadable (" + error + "); kept under \"" + key +
+                "\", starting from the first-run values");
+    prefs.SetString(key, text);
     prefs.DeleteKey(kGameDatasKey);
     SetFirstRunValues();
     return;

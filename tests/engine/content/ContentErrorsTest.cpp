@@ -2,6 +2,8 @@
 // value is skipped and the rest loads; unusable files load nothing and never throw.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ContentTestTypes.h"
 #include "engine/content/Resources.h"
 
@@ -105,6 +107,48 @@ TEST(ContentErrors, AFaultyFieldIsSkippedAndTheRestLoads) {
   EXPECT_EQ(p->target.Get(), nullptr);
   EXPECT_EQ(p->label, "kept");
   EXPECT_EQ(e.Service<engine::Resources>().Report("Case")->errors.size(), 2u);
+}
+
+// A scale past the float range would be infinity, and every position below it NaN: both
+// forms are refused alike and the scale stays as it was.
+TEST(ContentErrors, AScaleOutOfRangeIsRefusedInEitherForm) {
+  const struct {
+    const char* scale;
+    engine::Vec3 expected;
+    const char* error;  // null: accepted
+  } cases[] = {
+      {"2", {2, 2, 2}, nullptr},
+      {"3.4e38", {3.4e38f, 3.4e38f, 3.4e38f}, nullptr},
+      {"[1, 2, 3]", {1, 2, 3}, nullptr},
+      {"1e39", {1, 1, 1}, "number out of range"},
+      {"-1e39", {1, 1, 1}, "number out of range"},
+      {"1e300", {1, 1, 1}, "number out of range"},
+      {"[1, 1e39, 1]", {1, 1, 1}, "element 1"},
+      {"{\"z\": -1e39}", {1, 1, 1}, "\"z\""},
+      {"\"big\"", {1, 1, 1}, "found a string"},
+  };
+  for (const auto& c : cases) {
+    TempContent dir;
+    dir.Write("Resources/Case.json", std::string(R"({"name": "R", "transform": {"scale": )") + c.scale +
+                                         R"(}, "children": [{"name": "C", "transform": {"position": [1, 1, 1]}}]})");
+    Engine e(OptionsFor(dir.Dir()));
+    e.Log().SetCapture(true);
+    e.Log().SetStderrLevel(engine::LogLevel::Off);
+    auto& resources = e.Service<engine::Resources>();
+    engine::Object* r = resources.Load("Case");
+    ASSERT_NE(r, nullptr) << c.scale;
+    EXPECT_EQ(r->GetTransform().LocalScale(), c.expected) << c.scale;
+    const engine::LoadReport& report = *resources.Report("Case");
+    if (c.error) {
+      ASSERT_EQ(report.errors.size(), 1u) << c.scale << "\n" << Joined(report.errors);
+      EXPECT_NE(report.errors[0].find("object 'R': transform \"scale\""), std::string::npos) << report.errors[0];
+      EXPECT_NE(report.errors[0].find(c.error), std::string::npos) << report.errors[0];
+      const engine::Vec3 p = r->GetTransform().Find("C")->Position();
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.scale;
+    } else {
+      EXPECT_TRUE(report.Ok()) << c.scale << "\n" << Joined(report.errors);
+    }
+  }
 }
 
 struct FileCase {

@@ -242,6 +242,55 @@ TEST(RecordJson, ValuesThatDoNotFitAreReportedAndTheRestIsRead) {
   EXPECT_EQ(s.title, "ok");
 }
 
+TEST(RecordJson, ADamagedTextGivesAShortErrorAndTheRestIsStillRead) {
+  // As many elements of the wrong shape as a list may hold, bad values before and after
+  // them, and good values around them.
+  std::string text = R"({"count":"a","items":[)";
+  const size_t bad = engine::kMaxRecordListElements;
+  for (size_t i = 0; i < bad; ++i) text += i ? ",3" : "3";
+  text += R"(],"tint":{"g":"x","b":1},"title":"ok"})";
+  Sample s;
+  std::string error;
+  ASSERT_TRUE(engine::OverlayFromJson(s, text, &error));
+  EXPECT_EQ(s.title, "ok");
+  EXPECT_EQ(s.tint.b, 1);
+  EXPECT_EQ(s.items.size(), bad) << "wrong-shaped elements are fresh defaults, as for a short text";
+
+  EXPECT_EQ(error.rfind("fields left unchanged: count (expected an integer, got a string); tint.g (expected a number, got a "
+                        "string); items[0] (expected an object, got 3); items[1] (",
+                        0), 0u) << error;
+  EXPECT_NE(error.find("; and " + std::to_string(bad + 2 - engine::kMaxRecordProblemsDescribed) + " more (" +
+                       std::to_string(bad + 2) + " in all)"),
+            std::string::npos)
+      << error;
+  size_t described = 0;
+  for (size_t at = error.find(" (expected "); at != std::string::npos; at = error.find(" (expected ", at + 1)) ++described;
+  EXPECT_EQ(described, engine::kMaxRecordProblemsDescribed) << error;
+  EXPECT_LT(error.size(), 1000u);
+}
+
+TEST(RecordJson, AnOverlongArrayLeavesTheListAsItIs) {
+  std::string numbers;
+  for (size_t i = 0; i <= engine::kMaxRecordListElements; ++i) numbers += i ? ",7" : "7";
+  Sample s;
+  std::string error;
+  ASSERT_TRUE(engine::OverlayFromJson(s, R"({"counts":[)" + numbers + R"(],"items":[)" + numbers + R"(],"count":9})", &error));
+  EXPECT_EQ(s.counts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(s.items.size(), 2u);
+  EXPECT_EQ(s.count, 9);
+  const std::string got = "elements, got " + std::to_string(engine::kMaxRecordListElements + 1) + ")";
+  EXPECT_NE(error.find("counts (expected at most " + std::to_string(engine::kMaxRecordListElements) + " " + got), std::string::npos)
+      << error;
+  EXPECT_NE(error.find("items (expected at most"), std::string::npos) << error;
+
+  // One element fewer is an ordinary list.
+  numbers.resize(numbers.size() - 2);
+  ASSERT_TRUE(engine::OverlayFromJson(s, R"({"counts":[)" + numbers + "]}", &error));
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(s.counts.size(), engine::kMaxRecordListElements);
+  EXPECT_EQ(s.counts.back(), 7);
+}
+
 TEST(RecordJson, TextThatIsNotAnObjectChangesNothing) {
   const char* texts[] = {
       R"({"count":5,"title":"half")",  // cut off after two good members

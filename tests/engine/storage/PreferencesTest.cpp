@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 
@@ -41,16 +44,30 @@ class PreferencesFiles : public ::testing::Test {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir_, ec);
   }
-  // An engine on the data folder whose log lines are kept, made before its store reads.
+  // An engine on the data folder whose log lines are kept, made before its store reads. Its
+  // calendar clock stands still at 2026-12-26 10:30:00 local time.
   std::unique_ptr<Engine> MakeEngine(const fs::path& dataDir) {
     engine::EngineOptions options;
     options.dataDir = dataDir.string();
     auto e = std::make_unique<Engine>(options);
     e->Log().SetCapture(true);
     e->Log().SetStderrLevel(LogLevel::Off);
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 11;
+    tm.tm_mday = 26;
+    tm.tm_hour = 10;
+    tm.tm_min = 30;
+    tm.tm_isdst = -1;
+    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    e->Service<engine::Clock>().now = [when] { return when; };
     return e;
   }
   fs::path File() const { return dir_ / "prefs.json"; }
+  // The name the n-th unreadable file of that instant is moved to.
+  fs::path Aside(int n) const {
+    return dir_ / ("prefs.json.unreadable-20261226-103000" + (n > 1 ? "-" + std::to_string(n) : std::string()));
+  }
 
   fs::path dir_;
 };
@@ -153,7 +170,7 @@ TEST_F(PreferencesFiles, SaveWritesOnlyWhenSomethingChanged) {
   EXPECT_NE(ReadFile(File()).find("\"Keys\": 3"), std::string::npos);
 }
 
-TEST_F(PreferencesFiles, UnreadableFileIsMovedAsideAndPlayStartsEmpty) {
+TEST_F(PreferencesFiles, EveryUnreadableFileIsKeptUnderItsOwnName) {
   const std::string texts[] = {
       "{\"Level\": 3,",     // cut off mid-write
       "[1, 2]",             // not an object
@@ -162,29 +179,73 @@ TEST_F(PreferencesFiles, UnreadableFileIsMovedAsideAndPlayStartsEmpty) {
       "{\"a\": \"\xFF\"}",  // not UTF-8
       std::string("\0\0\0\0", 4),
   };
+  // A copy under the name older versions used is nobody's to replace either.
+  WriteFile(dir_ / "prefs.json.unreadable", "an older casualty");
+  int n = 0;
   for (const std::string& garbage : texts) {
+    ++n;
     WriteFile(File(), garbage);
-    WriteFile(dir_ / "prefs.json.unreadable", "an older casualty");
     auto e = MakeEngine(dir_);
     auto& p = e->Service<Preferences>();
     EXPECT_FALSE(p.HasKey("Level"));
     EXPECT_TRUE(e->Log().Contains(File().string(), LogLevel::Error)) << garbage;
+    EXPECT_TRUE(e->Log().Contains(Aside(n).string(), LogLevel::Error)) << garbage;
     EXPECT_FALSE(fs::exists(File()));
-    EXPECT_EQ(ReadFile(dir_ / "prefs.json.unreadable"), garbage);
+    EXPECT_EQ(ReadFile(Aside(n)), garbage);
 
-    // The next save makes a good file and leaves the unreadable copy alone.
+    // The next save makes a good file and leaves the unreadable copies alone.
     p.SetInt("Level", 1);
     ASSERT_TRUE(p.Save());
     auto again = MakeEngine(dir_);
     EXPECT_EQ(again->Service<Preferences>().GetInt("Level"), 1);
-    EXPECT_EQ(ReadFile(dir_ / "prefs.json.unreadable"), garbage);
     fs::remove(File());
   }
+  // Every start at the same instant found a free name: nothing was replaced.
+  for (int i = 1; i <= n; ++i) EXPECT_EQ(ReadFile(Aside(i)), texts[i - 1]) << i;
+  EXPECT_EQ(ReadFile(dir_ / "prefs.json.unreadable"), "an older casualty");
+
   // The parse error's position is in the log.
   WriteFile(File(), "{\n  \"a\": 1,\n  \"b\" 2\n}");
   auto e = MakeEngine(dir_);
   e->Service<Preferences>();
   EXPECT_TRUE(e->Log().Contains("line 3, column 7", LogLevel::Error));
+}
+
+TEST_F(PreferencesFiles, FoldersInTheWayAreMovedOrSteppedAround) {
+  // A folder where the file should be, and a full folder on the first moved-aside name.
+  fs::create_directories(File() / "inner");
+  fs::create_directories(Aside(1) / "kept");
+  {
+    auto e = MakeEngine(dir_);
+    auto& p = e->Service<Preferences>();
+    EXPECT_TRUE(e->Log().Contains(Aside(2).string(), LogLevel::Error));
+    p.SetInt("Level", 2);
+    ASSERT_TRUE(p.Save());
+  }
+  EXPECT_TRUE(fs::is_directory(Aside(1) / "kept"));
+  EXPECT_TRUE(fs::is_directory(Aside(2) / "inner"));
+  auto e = MakeEngine(dir_);
+  EXPECT_EQ(e->Service<Preferences>().GetInt("Level"), 2);
+}
+
+TEST_F(PreferencesFiles, AnUnreadableFileThatCannotMoveIsNeverSavedOver) {
+  for (int i = 1; i <= Preferences::kMaxAsideNamesPerSecond; ++i) fs::create_directory(Aside(i));
+  const std::string garbage = "{\"GameDatas\": \"{\\\"levelInd\\\": 40";
+  WriteFile(File(), garbage);
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_TRUE(e->Log().Contains("cannot move it aside", LogLevel::Error));
+  p.SetInt("Level", 1);
+  EXPECT_FALSE(p.Save());
+  EXPECT_EQ(ReadFile(File()), garbage);
+  EXPECT_TRUE(p.HasUnsavedChanges());
+
+  // Once a name is free, the next save moves the file there first.
+  fs::remove(Aside(7));
+  ASSERT_TRUE(p.Save());
+  EXPECT_EQ(ReadFile(Aside(7)), garbage);
+  auto after = MakeEngine(dir_);
+  EXPECT_EQ(after->Service<Preferences>().GetInt("Level"), 1);
 }
 
 TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
@@ -202,10 +263,24 @@ TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
   }
   EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
   EXPECT_TRUE(fs::exists(File()));
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.unreadable"));
+  EXPECT_FALSE(fs::exists(Aside(1)));
   p.SetInt("new", 0);
   ASSERT_TRUE(p.Save());
   EXPECT_EQ(ReadFile(File()), "{\n  \"a\": 1,\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n  \"new\": 0\n}\n");
+}
+
+TEST_F(PreferencesFiles, ManyDroppedValuesGiveAFewWarningsAndACount) {
+  std::string text = "{";
+  for (int i = 0; i < 5000; ++i) text += "\"k" + std::to_string(i) + "\":true,";
+  text += "\"kept\":3}";
+  WriteFile(File(), text);
+  auto e = MakeEngine(dir_);
+  auto& p = e->Service<Preferences>();
+  EXPECT_EQ(p.GetInt("kept"), 3);
+  EXPECT_FALSE(p.HasKey("k4999"));
+  EXPECT_TRUE(e->Log().Contains("\"k0\"", LogLevel::Warning));
+  EXPECT_TRUE(e->Log().Contains("(5000 in all)", LogLevel::Warning));
+  EXPECT_LT(e->Log().Captured().size(), 20u);
 }
 
 TEST_F(PreferencesFiles, FailedSaveKeepsTheOldFileAndTheChanges) {

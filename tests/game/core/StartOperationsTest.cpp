@@ -256,22 +256,59 @@ TEST_F(StartOperationsTest, LoadRepairsShortArraysOddCataloguesBadIdsAndStaleAss
 
 TEST_F(StartOperationsTest, AnUnreadableRecordIsKeptAsideAndPlayStartsFresh) {
   const std::string garbage = R"({"levelInd": 5, "boltCount": )";
+  const std::string kept = "GameDatas.unreadable-20261226-103000";
   Saved(garbage);
-  auto e = Start();
-  auto record = AuthoredRecord(*e);
-  Loader(*e, record);
-  EXPECT_EQ(record->levelInd, 1);
-  EXPECT_EQ(record->lastLoginTime.size(), 14u) << "the login stamp runs as usual";
-  auto& prefs = e->Service<engine::Preferences>();
-  EXPECT_EQ(prefs.GetString("GameDatas.unreadable"), garbage);
-  EXPECT_TRUE(e->Log().Contains("unreadable", engine::LogLevel::Error));
+  {
+    auto e = Start();
+    auto record = AuthoredRecord(*e);
+    Loader(*e, record);
+    EXPECT_EQ(record->levelInd, 1);
+    EXPECT_EQ(record->lastLoginTime.size(), 14u) << "the login stamp runs as usual";
+    auto& prefs = e->Service<engine::Preferences>();
+    EXPECT_EQ(prefs.GetString(kept), garbage);
+    EXPECT_FALSE(prefs.HasKey("GameDatas"));
+    EXPECT_TRUE(e->Log().Contains(kept, engine::LogLevel::Error));
+    ASSERT_TRUE(prefs.Save());
+  }
 
-  Saved("[1, 2, 3]");
+  // Damaged again at the same instant: the first kept text stays, the second gets its own key.
+  {
+    auto e = Start();
+    auto& prefs = e->Service<engine::Preferences>();
+    prefs.SetString("GameDatas", "[1, 2, 3]");
+    ASSERT_TRUE(prefs.Save());
+  }
   auto again = Start();
   auto second = AuthoredRecord(*again);
   second->levelInd = 3;
   Loader(*again, second);
   EXPECT_EQ(second->levelInd, 1) << "a JSON text that is not an object is not half-applied";
+  auto& prefs = again->Service<engine::Preferences>();
+  EXPECT_EQ(prefs.GetString(kept), garbage);
+  EXPECT_EQ(prefs.GetString(kept + "-2"), "[1, 2, 3]");
+}
+
+TEST_F(StartOperationsTest, AHugelyDamagedRecordLoadsWithOneShortWarning) {
+  // A catalogue of many elements of the wrong shape between good values.
+  std::string text = R"({"levelInd": 6, "machineHandData": [)";
+  for (size_t i = 0; i < engine::kMaxRecordListElements; ++i) text += i ? ",7" : "7";
+  text += R"(], "keyCount": 3})";
+  Saved(text);
+  auto e = Start();
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  EXPECT_EQ(record->levelInd, 6);
+  EXPECT_EQ(record->keyCount, 3);
+  ASSERT_EQ(record->machineHandData.size(), 10u) << "the catalogue is rebuilt from the authored one";
+  EXPECT_EQ(record->machineHandData[4].name, "Hand4");
+  size_t warnings = 0;
+  for (const auto& line : e->Log().Captured()) {
+    if (line.level < engine::LogLevel::Warning) continue;
+    ++warnings;
+    EXPECT_LT(line.text.size(), 2000u) << line.text.substr(0, 200);
+    EXPECT_NE(line.text.find(std::to_string(engine::kMaxRecordListElements) + " in all"), std::string::npos) << line.text;
+  }
+  EXPECT_EQ(warnings, 1u);
 }
 
 TEST_F(StartOperationsTest, TheSavedFormListsFieldsInOrderWithEnumsAsIntegers) {

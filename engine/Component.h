@@ -10,6 +10,28 @@
 //   OnDisable  when disabled, deactivated or destroyed while enabled
 //   OnDestroy  once, at the end of the frame in which Destroy was called
 // A disabled component gets no update callbacks; its events, tweens and routines go on.
+//
+// Destruction, at the end of the frame, holds whatever its own callbacks do:
+//   - A destroyed object is switched off first (OnDisable of its components), then, parents
+//     before children, each object below it; then OnDestroy, in the same order. The flush
+//     reaches a child only once its parent's OnDisable calls are over.
+//   - Moved out: a child moved from under a dying object before the flush reaches it (a trail
+//     handed to a keeper from its leader's OnDisable) survives, untouched. An object the flush
+//     has reached dies wherever it is moved afterwards, with everything below it.
+//   - Moved in, created under, added to: an object moved or created under a dying object, and
+//     a component added to one, wakes as usual (Awake, OnEnable) and dies with it, with its own
+//     OnDisable and OnDestroy. The flush takes the subtree again after each round of callbacks
+//     until a round finds nothing new; a chain that never ends (each OnDestroy making another)
+//     is cut with an error after a bounded number of rounds, and the rest goes without callbacks.
+//   - Once destroyed (its handles read empty), an object takes nothing more: CreateObject under
+//     it makes a root that is destroyed in the same flush, SetParent onto it (or of it) is
+//     refused, and a component added to it never wakes; each with an error.
+//   - So every component that got OnEnable gets OnDisable, and every one that got Awake gets
+//     OnDestroy, before it is freed. Lists that services keep of components (engine/LiveList.h)
+//     drop an entry by themselves when its component goes, whatever path it took.
+//   - The engine's teardown destroys every object this way, then what those callbacks made, in
+//     rounds; then it ends the remaining routines (their frames' destructors may still use
+//     services); only then are the services removed.
 
 #include <string>
 
@@ -95,6 +117,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyQueued_ = false;
+  bool destroyCalled_ = false;  // OnDestroy delivered (or skipped for good)
   bool wantsFixedUpdate_ = true;
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/tween/TweenManager.h"
 
@@ -10,11 +11,31 @@ namespace engine {
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), random_(options_.seed), routines_(*this), tweens_(std::make_unique<TweenManager>(*this)) {}
 
+namespace {
+// Rounds of callbacks one destroyed object may take before the flush cuts the chain: every
+// honest case (debris, a trail, a late component) needs two or three.
+constexpr int kMaxDestroyRounds = 64;
+// Rounds of the teardown: each destroys what the previous round's callbacks made.
+constexpr int kMaxTeardownRounds = 16;
+}  // namespace
+
 Engine::~Engine() {
   tearingDown_ = true;
-  // Objects go first, with their OnDisable/OnDestroy, while every service still exists.
-  for (Object* root : RootObjects()) Destroy(root);
-  FlushDestroyed();
+  // Objects go first, with their OnDisable/OnDestroy, while every service still exists. Those
+  // callbacks may make new objects (debris, a replacement): they go the same way in the next
+  // round. Routines follow each round: destroying a routine frame runs its locals' destructors,
+  // which may still reach objects and services (and start more of either).
+  for (int round = 0; !objects_.empty() || routines_.Count() > 0; ++round) {
+    if (round == kMaxTeardownRounds) {
+      log_.Error("teardown: objects kept making new objects for " + std::to_string(kMaxTeardownRounds) +
+                 " rounds; the rest are freed without their callbacks");
+      RetireEverything();
+      break;
+    }
+    for (Object* root : RootObjects()) Destroy(root);
+    FlushDestroyed();
+    routines_.StopAll();
+  }
   objects_.clear();
   tweens_.reset();
   systems_.clear();
@@ -23,6 +44,28 @@ Engine::~Engine() {
     slot->second.deleter(slot->second.ptr);
     services_.erase(slot);
   }
+}
+
+void Engine::RetireEverything() {
+  // No callbacks: what is left only lets go of what it holds. Objects die before their
+  // components retire, so nothing retiring can attach to them.
+  for (auto& o : objects_) {
+    if (!o->IsAlive()) continue;
+    tweens_->KillOwner(o.get());
+    o->dying_ = true;
+    o->destroyQueued_ = true;
+    o->MarkDead();
+  }
+  for (size_t k = 0; k < objects_.size(); ++k) {
+    Object& o = *objects_[k];
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      c.destroyQueued_ = true;
+      c.enabledCalled_ = false;
+      if (c.IsAlive()) Retire(c);
+    }
+  }
+  routines_.StopAll();
 }
 
 // --- Frames -------------------------------------------------------------------------------
@@ -158,7 +201,12 @@ Object* Engine::CreateObject(std::string name, Transform* parent) {
   Object* raw = o.get();
   raw->instanceId_ = static_cast<int64_t>(nextObjectId_++);
   objects_.push_back(std::move(o));
-  if (parent) {
+  if (parent && !parent->GetObject().IsAlive()) {
+    // Only reachable inside a flush (a later callback holding a raw pointer): the parent's
+    // memory goes at the end of it. A child there would dangle, so it follows its parent.
+    log_.Error("CreateObject: the parent of '" + raw->name_ + "' is destroyed; it is made a root and destroyed too");
+    Destroy(raw);
+  } else if (parent) {
     raw->transform_.SetParent(parent, false);
     raw->scene_ = parent->GetObject().scene_;
   }
@@ -182,6 +230,16 @@ Object* Engine::FindObject(std::string_view name) const {
 
 void Engine::Register(Component& c) {
   c.serial_ = nextSerial_++;
+  if (!c.object_->IsAlive()) {
+    // Added to an object destroyed earlier in this flush: it is freed with the object at the
+    // end of it, so it must register nowhere.
+    log_.Error(std::string("AddComponent: ") + c.TypeName() + " added to the destroyed object '" + c.object_->name_ +
+               "' never wakes");
+    c.destroyQueued_ = true;
+    c.destroyCalled_ = true;
+    c.MarkDead();
+    return;
+  }
   if (constructionDepth_ > 0) {
     pendingWake_.push_back(&c);
     return;
@@ -260,6 +318,12 @@ void Engine::Destroy(Component* component) {
 
 void Engine::FlushDestroyed() {
   if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+  if (flushing_) {
+    // Memory is freed at the end of the outer flush, which is still using it.
+    log_.Error("FlushDestroyQueue called from a destroy callback; the running flush finishes the queue");
+    return;
+  }
+  flushing_ = true;
   // OnDestroy may destroy more; keep going until nothing is queued.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<Component*> comps;
@@ -284,6 +348,7 @@ void Engine::FlushDestroyed() {
     if (o->IsAlive()) std::erase_if(o->components_, [](const std::unique_ptr<Component>& p) { return !p->IsAlive(); });
   }
   std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return !p->IsAlive(); });
+  flushing_ = false;
 }
 
 void Engine::Retire(Component& c) {
@@ -295,45 +360,109 @@ void Engine::Retire(Component& c) {
 
 void Engine::DestroyComponentNow(Component& c) {
   Disable(c);
+  c.destroyCalled_ = true;
   if (c.awoken_) c.OnDestroy();
   Retire(c);
 }
 
-void Engine::DestroyNow(Object& root) {
-  // The whole subtree: callbacks first (parents before children), then the bookkeeping.
-  // Memory is freed in FlushDestroyed, after every list has dropped the dead entries.
-  std::vector<Object*> subtree;
-  std::vector<Object*> stack{&root};
+bool Engine::SwitchOffDying(Object& root, std::vector<Object*>& dying, bool callbacks) {
+  // Depth first from the root and from every reached object that a callback moved away from
+  // it. An object is reached when the walk gets to it, after its parent's OnDisable calls:
+  // a child moved out before then is no longer below a dying object and is left alone.
+  bool ran = false;
+  std::vector<Object*> stack;
+  for (auto it = dying.rbegin(); it != dying.rend(); ++it) {
+    const Transform* p = (*it)->transform_.parent_;
+    if (*it != &root && (!p || !p->object_.dying_)) stack.push_back(*it);
+  }
+  stack.push_back(&root);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    o->destroyQueued_ = true;
-    subtree.push_back(o);
-    const auto& kids = o->transform_.Children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->GetObject());
-  }
-  for (Object* o : subtree) {
+    if (!o->dying_) {
+      const Transform* p = o->transform_.parent_;
+      if (o != &root && (!p || !p->object_.dying_)) continue;
+      o->dying_ = true;
+      o->destroyQueued_ = true;
+      dying.push_back(o);
+    }
+    // Index loops: a callback may add components here, and those are switched off too.
+    for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->destroyQueued_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       c.destroyQueued_ = true;
-      Disable(c);
+      if (!c.enabledCalled_) continue;
+      ran = true;
+      if (callbacks) {
+        Disable(c);
+      } else {
+        c.enabledCalled_ = false;
+      }
+    }
+    // The children as they are now, after this object's callbacks (reached ones too: a later
+    // round looks for what was added to them).
+    const auto& kids = o->transform_.children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->object_);
+  }
+  return ran;
+}
+
+bool Engine::DeliverOnDestroy(const std::vector<Object*>& dying) {
+  bool ran = false;
+  // Index loops: callbacks may add objects (reached next round) and components.
+  for (size_t k = 0; k < dying.size(); ++k) {
+    Object& o = *dying[k];
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      // A component that arrived since its object was switched off gets OnDisable first, in
+      // the next round.
+      if (c.destroyCalled_ || !c.destroyQueued_ || c.enabledCalled_) continue;
+      c.destroyCalled_ = true;
+      if (c.awoken_ && c.IsAlive()) {
+        ran = true;
+        c.OnDestroy();
+      }
     }
   }
-  for (Object* o : subtree) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.awoken_ && c.IsAlive()) c.OnDestroy();
+  return ran;
+}
+
+void Engine::DestroyNow(Object& root) {
+  // Callbacks may create, move and add under the dying subtree, so no list of it is kept
+  // across a callback: each round walks it again, until a round runs no callback at all.
+  // Memory is freed in FlushDestroyed, after every list has dropped the dead entries.
+  std::vector<Object*> dying;
+  for (int round = 0;; ++round) {
+    if (round == kMaxDestroyRounds) {
+      log_.Error("destroy of '" + root.name_ + "': its callbacks kept adding objects or components for " +
+                 std::to_string(kMaxDestroyRounds) + " rounds; the rest is destroyed without callbacks");
+      SwitchOffDying(root, dying, false);
+      for (Object* o : dying) {
+        for (auto& c : o->components_) c->destroyCalled_ = true;
+      }
+      break;
+    }
+    bool ran = SwitchOffDying(root, dying, true);
+    ran = DeliverOnDestroy(dying) || ran;
+    if (!ran) break;
+  }
+  // From here no callback of the flush runs (retiring ends routines, whose frames' destructors
+  // might): the objects die first, so that nothing can be attached to them or put below them.
+  for (Object* o : dying) tweens_->KillOwner(o);
+  for (Object* o : dying) o->MarkDead();
+  for (size_t k = 0; k < dying.size(); ++k) {
+    Object& o = *dying[k];
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      if (o.components_[i]->IsAlive()) Retire(*o.components_[i]);
     }
   }
-  for (Object* o : subtree) {
-    for (auto& c : o->components_) {
-      if (c->IsAlive()) Retire(*c);
-    }
-    tweens_->KillOwner(o);
-    o->MarkDead();
+  // Every child of a dying object is dying; a dying object's parent may be live (the root's, or
+  // a keeper it was moved to after it was reached).
+  for (Object* o : dying) {
+    const Transform* p = o->transform_.parent_;
+    if (p && !p->object_.dying_) o->transform_.DetachFromParent();
   }
-  root.transform_.DetachFromParent();
-  for (Object* o : subtree) {
+  for (Object* o : dying) {
     o->transform_.children_.clear();
     o->transform_.parent_ = nullptr;
   }

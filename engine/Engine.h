@@ -68,7 +68,9 @@ class Engine {
   void SetVSyncCount(int n) { time_.vSyncCount = n; }
 
   // --- Objects ----------------------------------------------------------------------------
-  /// Creates an active object at the origin, under `parent` when given.
+  /// Creates an active object at the origin, under `parent` when given. Under an object that
+  /// is dying it dies with it (see engine/Component.h); under one already destroyed it is made
+  /// a root and destroyed in the same flush, with an error.
   Object* CreateObject(std::string name, Transform* parent = nullptr);
   /// Destroys the object (with its children and components) at the end of this frame.
   void Destroy(Object* object);
@@ -77,7 +79,8 @@ class Engine {
   void Destroy(Component* component);
   /// Runs the destruction queued so far at once (OnDisable/OnDestroy; handles read empty).
   /// For end-of-frame systems: the scene manager clears the old scene before the new one
-  /// wakes. Never from inside a component callback.
+  /// wakes. Never from inside a component callback: called during a flush it only logs an
+  /// error, and the running flush finishes the queue.
   void FlushDestroyQueue() { FlushDestroyed(); }
   /// Every live object, in creation order (children included).
   const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
@@ -173,8 +176,11 @@ class Engine {
   void RunList(std::vector<Component*>& list, F call, bool Component::*wants);
   void FlushDestroyed();
   void DestroyNow(Object& o);
+  bool SwitchOffDying(Object& root, std::vector<Object*>& dying, bool callbacks);
+  bool DeliverOnDestroy(const std::vector<Object*>& dying);
   void DestroyComponentNow(Component& c);
   void Retire(Component& c);
+  void RetireEverything();
   void Insert(std::vector<Component*>& list, Component* c);
 
   EngineOptions options_;
@@ -216,6 +222,7 @@ class Engine {
   bool quitRequested_ = false;
   bool quitSent_ = false;
   bool tearingDown_ = false;
+  bool flushing_ = false;
 };
 
 }  // namespace engine

@@ -130,6 +130,7 @@ class Object : public Tracked {
   bool activeInHierarchy_ = true;
   bool keepAlive_ = false;
   bool destroyQueued_ = false;
+  bool dying_ = false;  // reached by the destroy flush: it dies in this flush, wherever it moves
   int scene_ = -1;
   int64_t instanceId_ = 0;
   Transform transform_;

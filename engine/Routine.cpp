@@ -166,6 +166,17 @@ void RoutineScheduler::StopOwner(const Component* owner) {
   }
 }
 
+void RoutineScheduler::StopAll() {
+  // Index loop: retiring may run destructors that start or stop routines.
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask& t = *tasks_[i];
+    if (!t.cancelled) {
+      t.cancelled = true;
+      Retire(t);
+    }
+  }
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   for (auto& t : tasks_) {
     if (t->id == handle.id) return !t->cancelled && !t->finished;

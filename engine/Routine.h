@@ -163,6 +163,9 @@ class RoutineScheduler {
   RoutineHandle Start(const Component* owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopOwner(const Component* owner);
+  /// Ends every routine, ownerless ones included (the engine's teardown, while the services
+  /// that their frames' destructors may use still exist).
+  void StopAll();
   bool IsRunning(RoutineHandle handle) const;
   size_t Count() const;
 

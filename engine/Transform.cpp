@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -112,6 +113,12 @@ void Transform::DetachFromParent() {
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return true;
+  if (!object_.IsAlive() || (parent && !parent->object_.IsAlive())) {
+    // Only reachable inside a destroy flush, whose end frees the destroyed object: a link to
+    // it would dangle.
+    object_.GetEngine().Log().Error("SetParent: '" + object_.Name() + "' or its new parent is destroyed; the move is refused");
+    return false;
+  }
   if (parent && parent->IsChildOf(*this)) return false;
   Vec3 wp = Position();
   Quat wr = Rotation();

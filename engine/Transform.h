@@ -68,7 +68,8 @@ class Transform {
   // Hierarchy.
   Transform* Parent() const { return parent_; }
   /// Re-parents (null for a root). With `worldPositionStays`, world values are kept.
-  /// Refuses (and returns false) to make an object its own ancestor.
+  /// Refuses (and returns false) to make an object its own ancestor, and to move a destroyed
+  /// object or to put anything under one (with an error).
   bool SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* Root();
   int ChildCount() const { return static_cast<int>(children_.size()); }

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +17,7 @@ AudioMixer::AudioMixer(Engine& engine) : engine_(engine), backend_(std::make_uni
 
 AudioMixer::~AudioMixer() {
   engine_.RemoveSystem(this);
-  for (AudioSource* s : sources_) s->mixer_ = nullptr;
+  for (AudioSource* s : sources_.Items()) s->mixer_ = nullptr;
 }
 
 bool AudioMixer::OpenSdlOutput() {
@@ -35,24 +34,17 @@ void AudioMixer::SetBackend(std::unique_ptr<AudioBackend> backend) {
 
 void AudioMixer::BeginFrame() {
   const double dt = engine_.GetTime().unscaledDeltaTime;
-  for (AudioSource* s : sources_) s->Advance(dt);
+  for (AudioSource* s : sources_.Items()) s->Advance(dt);
 }
 
 void AudioMixer::EndOfFrame() {
   voices_.clear();
-  for (AudioSource* s : sources_) s->AppendVoices(voices_);
+  for (AudioSource* s : sources_.Items()) s->AppendVoices(voices_);
   backend_->Submit(voices_);
 }
 
-void AudioMixer::ComponentDestroyed(Component& c) {
-  // OnDisable has removed it already; this is the guard for a source freed some other way.
-  std::erase_if(sources_, [&c](AudioSource* s) { return static_cast<Component*>(s) == &c; });
-}
+void AudioMixer::Add(AudioSource* s) { sources_.Add(s); }
 
-void AudioMixer::Add(AudioSource* s) {
-  if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
-}
-
-void AudioMixer::Remove(AudioSource* s) { std::erase(sources_, s); }
+void AudioMixer::Remove(AudioSource* s) { sources_.Remove(s); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/LiveList.h"
 #include "engine/System.h"
 #include "engine/audio/AudioBackend.h"
 
@@ -39,11 +40,10 @@ class AudioMixer : public System {
   /// The voices handed to the backend at the end of the last frame.
   const std::vector<AudioVoice>& Voices() const { return voices_; }
   /// Sources the mixer moves on (the enabled ones), in the order they joined.
-  size_t SourceCount() const { return sources_.size(); }
+  size_t SourceCount() const { return sources_.Count(); }
 
   void BeginFrame() override;
   void EndOfFrame() override;
-  void ComponentDestroyed(Component& c) override;
 
  private:
   friend class AudioSource;
@@ -53,7 +53,7 @@ class AudioMixer : public System {
 
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
-  std::vector<AudioSource*> sources_;
+  LiveList<AudioSource> sources_;
   std::vector<AudioVoice> voices_;
   uint64_t nextVoiceId_ = 1;
 };

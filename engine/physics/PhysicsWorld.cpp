@@ -223,11 +223,9 @@ void PhysicsWorld::Unregister(Joint& j) {
   std::erase_if(c.joints, [jc](const std::unique_ptr<JointCore>& x) { return x.get() == jc; });
 }
 
-void PhysicsWorld::AddStepListener(PhysicsStepListener* listener) {
-  if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
-}
+void PhysicsWorld::AddStepListener(PhysicsStepListener* listener) { listeners_.Add(listener); }
 
-void PhysicsWorld::RemoveStepListener(PhysicsStepListener* listener) { std::erase(listeners_, listener); }
+void PhysicsWorld::RemoveStepListener(PhysicsStepListener* listener) { listeners_.Remove(listener); }
 
 // --- Stepping -------------------------------------------------------------------------------
 
@@ -238,9 +236,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
   WorldCore& c = *core_;
 
   // Listeners may add or remove listeners: each one still registered gets its call.
-  const std::vector<PhysicsStepListener*> listeners = listeners_;
-  for (PhysicsStepListener* l : listeners) {
-    if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->PrePhysicsStep(dt);
+  for (PhysicsStepListener* l : listeners_.Items()) {
+    if (listeners_.Contains(l)) l->PrePhysicsStep(dt);
   }
 
   c.sync->SyncIn();

@@ -30,6 +30,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/System.h"
@@ -98,7 +99,8 @@ class PhysicsWorld : public System {
   /// Brings bodies and colliders up to date with the scene now (queries and steps do it too).
   void SyncTransforms();
 
-  /// Listeners act in each step before integration, in the order added.
+  /// Listeners act in each step before integration, in the order added. A listener that is a
+  /// component leaves the list by itself when it is destroyed; any other must remove itself.
   void AddStepListener(PhysicsStepListener* listener);
   void RemoveStepListener(PhysicsStepListener* listener);
 
@@ -127,7 +129,7 @@ class PhysicsWorld : public System {
   Engine& engine_;
   Vec3 gravity_{0, -9.81f, 0};
   std::unique_ptr<detail::WorldCore> core_;
-  std::vector<PhysicsStepListener*> listeners_;
+  LiveList<PhysicsStepListener> listeners_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/LiveList.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 // The cameras of one engine that are switched on, in switch-on order.
 struct CameraList {
-  std::vector<Camera*> cameras;
+  LiveList<Camera> cameras;
 };
 
 float SafeDepth(float z) {
@@ -34,14 +35,14 @@ void Camera::Fields(FieldVisitor& v) {
   v.Field("backgroundColor", backgroundColor);
 }
 
-void Camera::OnEnable() { GetEngine().Service<CameraList>().cameras.push_back(this); }
+void Camera::OnEnable() { GetEngine().Service<CameraList>().cameras.Add(this); }
 
-void Camera::OnDisable() { std::erase(GetEngine().Service<CameraList>().cameras, this); }
+void Camera::OnDisable() { GetEngine().Service<CameraList>().cameras.Remove(this); }
 
 Camera* Camera::Main(Engine& engine) {
   const CameraList* list = engine.FindService<CameraList>();
   if (!list) return nullptr;
-  for (Camera* c : list->cameras) {
+  for (Camera* c : list->cameras.Items()) {
     if (c->IsActiveAndEnabled() && c->GetObject().Tag() == kMainCameraTag) return c;
   }
   return nullptr;
@@ -50,10 +51,8 @@ Camera* Camera::Main(Engine& engine) {
 std::vector<Camera*> Camera::AllCameras(Engine& engine) {
   const CameraList* list = engine.FindService<CameraList>();
   if (!list) return {};
-  std::vector<Camera*> out;
-  for (Camera* c : list->cameras) {
-    if (c->IsActiveAndEnabled()) out.push_back(c);
-  }
+  std::vector<Camera*> out = list->cameras.Items();
+  std::erase_if(out, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
   return out;
 }
 

@@ -853,6 +853,8 @@ void PlayerPoints::SetTurretStatus(int i) {
     chosen->GetObject().SetActive(true);
     turretTransform = &chosen->GetObject();
     auto& tw = GetEngine().Tweens();
+    // Its sink is still running; left alone it would fight the rise.
+    tw.KillTarget(*chosen);
     tw.LocalMoveY(*chosen, 0.0f, 0.3f).SetEase(engine::Ease::Linear);
     ObjectManagerNew* om = ObjectManagerNew::Instance(GetEngine());
     if (om && om->turretChangeParticle) {

@@ -565,6 +565,44 @@ TEST_F(PlayerPointsTest, ThePlayerTurnsTowardTheLookTargetInPhysicsStepsOnly) {
   EXPECT_NEAR(engine::math::DeltaAngle(0, playerObject->GetTransform().EulerAngles().y), 0.0f, 0.5f);
 }
 
+TEST_F(PlayerPointsTest, TheBossPointSendsTheBossAlongItsJumpPointsIntoTheArena) {
+  AddPoint({0, 0, 0})->isStop = true;
+  AddPoint({0, 0, 4})->isBoss = true;
+  engine::Object* jumps = e.CreateObject("bossJumps");
+  const std::vector<Vec3> jumpAt = {{0, 2, 10}, {0, 3, 12}, {0, 0.5f, 14}};
+  for (Vec3 p : jumpAt) e.CreateObject("jump", &jumps->GetTransform())->GetTransform().SetPosition(p);
+  engine::Object* landing = e.CreateObject("landing", jumps->GetTransform().GetChild(2));
+  landing->SetActive(false);
+  path->bossJumpPointsParent = jumps;
+  path->targetCountForNextPos = {1, 2};
+  AddRobot({0, 0, 20}, 0);
+  EnemyMove* boss = AddRobot({0, 0, 30}, 1);
+  boss->GetComponent<game::EnemyInfoNew>()->isBoos = true;
+  engine::Object* bossParticle = e.CreateObject("bossParticle");
+  bossParticle->SetActive(false);
+  om->bossParticle = bossParticle;
+  Begin();
+  ASSERT_EQ(path->enemyInfoNewBoss.Get(), boss->GetComponent<game::EnemyInfoNew>()) << "the last robot is the boss";
+  ASSERT_EQ(path->bossJumpPointsList.size(), 3u);
+
+  Kill(1);
+  ASSERT_TRUE(RunUntil([&] { return ArrivedAt(1); }));
+  EXPECT_EQ(moveFinished, 1);
+  EXPECT_EQ(path->lookTransform.Get(), &boss->GetObject()) << "the one robot left";
+  e.SetTimeScale(0);
+  e.StepSeconds(2.0f);
+  EXPECT_EQ(path->bossPosIndex, 0) << "the jump waits in physics steps";
+  e.SetTimeScale(1);
+  EXPECT_FALSE(boss->isReadyForMove) << "the boss waits for its jump";
+  ASSERT_TRUE(RunUntil([&] { return path->bossPosIndex == 3; }, 3.0f));
+  EXPECT_TRUE(landing->ActiveSelf());
+  EXPECT_TRUE(boss->isReadyForMove);
+  EXPECT_NEAR(boss->bossPosY, 0.45f, 1e-5f);
+
+  path->BossDead();
+  EXPECT_TRUE(bossParticle->ActiveSelf());
+}
+
 TEST_F(PlayerPointsTest, TurretSwapsShowTheChosenModelAndIgnoreTheOneShown) {
   record->turretIndex = 0;
   PointControl* turretPoint = AddPoint({0, 0, 0});

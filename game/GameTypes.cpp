@@ -65,6 +65,10 @@
 #include "game/robots/RobotParentSingleton.h"
 #include "game/robots/RobotSpawnerManager.h"
 #include "game/screens/UIManagerGorvane.h"
+// levels: the props, turrets and machine the path calls
+#include "game/levels/Barrow.h"
+#include "game/levels/TurretController.h"
+#include "game/meta/MachineController.h"
 
 namespace game {
 
@@ -138,6 +142,10 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<RobotSpawnerManager>();
   r.Register<UIManagerGorvane>();
   r.Register<BonusCarManager>();
+  // levels: the props, turrets and machine the path calls
+  r.Register<Barrow>();
+  r.Register<TurretController>();
+  r.Register<MachineController>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

@@ -1,0 +1,12 @@
+#include "game/levels/Barrow.h"
+
+#include "engine/Log.h"
+
+namespace game {
+
+// Until the props exist, each entry point leaves a line in the log so a run shows it was reached.
+void Barrow::CollectKey() { Log().Info("Barrow: CollectKey"); }
+void Barrow::BoltChestOpening() { Log().Info("Barrow: BoltChestOpening"); }
+void Barrow::GoldenDroneMachineClickOutSide() { Log().Info("Barrow: GoldenDroneMachineClickOutSide"); }
+
+}  // namespace game

@@ -19,6 +19,7 @@
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/meta/ChestManager.h"
+#include "game/meta/MachineController.h"
 #include "game/robots/RobotSpawnerManager.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
@@ -371,7 +372,9 @@ void ManagerJX::AfterWinScreen(bool withMachineTutorial) {
     Log().Warning("ManagerJX: three keys but no chest room in the scene; going on");
   }
   if (_gameManagerRusko) _gameManagerRusko->CallAfterWinScreen.Invoke();
-  (void)withMachineTutorial;  // the machine's tutorial runs on level 2 once the machine exists
+  if (withMachineTutorial && _zefkoPrefab && _zefkoPrefab->currentLevelInd == 2) {
+    if (auto* machine = engine.FindObjectOfType<MachineController>()) machine->MachineTutorial();
+  }
 }
 
 void ManagerJX::NoThanksClickedWinScreen() {

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RagdollPuppet.h"
+#include "engine/animation/ParentConstraint.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "game/arms/LeftArmControllerNew.h"
@@ -635,10 +636,16 @@ void PlayerPoints::WakeWave() {
 }
 
 void PlayerPoints::CameraToPlayer() {
-  // Our camera has no separate follow constraint: parenting it to the player keeps it on the
-  // body while the win screens play.
+  // The camera rides with the body through a parent constraint (on it or on its rig) while
+  // the body walks; from the win on it is the body's child, so the win screens' camera moves
+  // are relative to the player.
   engine::Transform* body = PlayerTransform();
-  if (mainCamera && body) mainCamera->GetTransform().SetParent(body, true);
+  if (!mainCamera || !body) return;
+  engine::Transform& cam = mainCamera->GetTransform();
+  for (engine::Transform* t = &cam; t; t = t->Parent()) {
+    if (auto* constraint = t->GetObject().GetComponent<engine::ParentConstraint>()) constraint->constraintActive = false;
+  }
+  cam.SetParent(body, true);
 }
 
 // --- Kills and waves -------------------------------------------------------------------------

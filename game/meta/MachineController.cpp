@@ -9,3 +9,9 @@ void MachineController::ActivateDrone(engine::Object* droneTemplate) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void MachineController::MachineTutorial() { Log().Info("MachineController: MachineTutorial"); }
+
+}  // namespace game

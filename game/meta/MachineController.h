@@ -17,6 +17,8 @@ class MachineController : public engine::Component {
 
   /// The golden drone arrives at the machine, made from `droneTemplate` (may be null).
   void ActivateDrone(engine::Object* droneTemplate);
+  /// The machine's tutorial, run once on the level that introduces the machine.
+  void MachineTutorial();
 
   void Fields(engine::FieldVisitor& v) override {
     v.Field("isGoldenDroneDown", isGoldenDroneDown);

@@ -26,6 +26,8 @@
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerPoints.h"
+#include "game/robots/EnemyInfoNew.h"
+#include "game/robots/EnemyMove.h"
 #include "game/screens/UIManagerGorvane.h"
 
 namespace {
@@ -292,6 +294,67 @@ TEST_F(LevelSceneTest, TheLevelClocksRunUntilAScreenTakesOver) {
   StepTo(2.0);
   EXPECT_NEAR(data->levelGameOverSeconds, 1.0, 0.05);
   EXPECT_FLOAT_EQ(data->levelCompletedSeconds, completed);
+}
+
+/// Kills, in hierarchy order, the first `count` living robots of the path.
+void KillRobots(engine::Engine& e, int count) {
+  game::PlayerPoints* path = game::PlayerPoints::Instance(e);
+  ASSERT_NE(path, nullptr);
+  for (int i = 0; i < count; ++i) {
+    ASSERT_FALSE(path->enemyList.empty());
+    game::EnemyMove* robot = path->enemyList.front().Get();
+    ASSERT_NE(robot, nullptr);
+    robot->GetObject().GetComponent<game::EnemyInfoNew>()->EnemyMakeDead();
+  }
+}
+
+TEST_F(LevelSceneTest, TheFirstLevelPlaysFromItsFirstStopToItsWin) {
+  Boot([](game::GameDatasGorvane& d, game::RemoteConfigValues&) { d.levelInd = 1; });
+  game::GameManager* hub = game::GameManager::Instance(*e);
+  int wins = 0;
+  hub->GameWin.Add(nullptr, [&] { ++wins; });
+  StepTo(2.2);
+  ui()->TapToPlayClicked();
+  ASSERT_TRUE(hub->RunGame());
+  game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+  ASSERT_EQ(path->enemyList.size(), 5u);
+  ASSERT_EQ(path->targetCountForNextPos, (std::vector<int>{2, 5}));
+
+  KillRobots(*e, 2);  // the first wave: the player walks past point 1 to the stop at point 2
+  e->StepSeconds(4.0f);
+  EXPECT_EQ(path->playerPosIndex, 2);
+  EXPECT_TRUE(path->isArrivePoint);
+  for (const auto& robot : path->enemyList) EXPECT_TRUE(robot->isReadyForMove) << "the second wave woke";
+  EXPECT_NE(First("level_01_point_2"), nullptr);
+
+  KillRobots(*e, 3);  // the final wave: on to the win point
+  e->StepSeconds(4.0f);
+  EXPECT_EQ(path->playerPosIndex, 3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_NE(First("level_01_point_99"), nullptr);
+  EXPECT_TRUE(e->Log().Contains("Interface: LevelCompletedNewUI")) << "level 1 opens its win screen at once";
+  e->StepSeconds(3.0f);
+  EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelSceneTest, TheOnFootBonusRunIsWonAfterItsKillTarget) {
+  Boot([](game::GameDatasGorvane& d, game::RemoteConfigValues& remote) {
+    d.levelInd = 4;
+    d.openNormalLevel = false;
+    remote.ShowBonusLevelInFirst5Levels = true;
+    remote.TurretBonusFirst = false;
+  });
+  ASSERT_TRUE(data->playingBonusLevel);
+  StepTo(2.2);
+  ui()->TapToPlayClicked();
+  KillRobots(*e, 3);
+  e->StepSeconds(1.1f);
+  EXPECT_FALSE(e->Log().Contains("Interface: LevelCompletedBonusLevelNewUI"));
+  e->StepSeconds(0.2f);
+  EXPECT_TRUE(e->Log().Contains("Interface: LevelCompletedBonusLevelNewUI"));
+  e->StepSeconds(3.0f);
+  EXPECT_EQ(game::PlayerPoints::Instance(*e)->playerPosIndex, 1) << "the player still walks on";
+  EXPECT_EQ(First("level_04_point_99"), nullptr) << "but a bonus run's points do nothing on arrival";
 }
 
 // --- The connection check ---------------------------------------------------------------------

@@ -48,14 +48,10 @@ void AttributionService::TrackAdRevenue(std::string_view source, double revenue,
   Log(std::move(e), std::move(body));
 }
 
-// `body` holds the kind's own members; the time and kind lead every line.
+// `body` holds the kind's own members.
 void AttributionService::Log(Entry entry, Json body) {
   entry.t = engine_.GetTime().unscaledTime;
-  Json line = Json::MakeObject();
-  line.Set("t", Json(entry.t));
-  line.Set("kind", Json(entry.kind));
-  for (auto& member : body.Members()) line.Set(member.key, std::move(member.value));
-  file_.Append(line);
+  file_.AppendKind(entry.t, entry.kind, std::move(body));
   engine_.Log().Debug("attribution: " + entry.kind);
   record_.push_back(std::move(entry));
 }

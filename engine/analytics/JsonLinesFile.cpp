@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/storage/FileWrites.h"
 
 namespace engine {
 
@@ -17,21 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -85,6 +71,15 @@ void JsonLinesFile::Append(const Json& line) {
   // One write per line: with O_APPEND the line lands whole at the end even if another
   // process appends too, and nothing waits in a buffer for a kill to lose.
   if (!WriteAll(fd_, line.Dump() + "\n")) Fail("cannot write", errno);
+}
+
+void JsonLinesFile::AppendKind(double t, const std::string& kind, Json body) {
+  // The time and the kind lead every line, whatever the kind's own members.
+  Json line = Json::MakeObject();
+  line.Set("t", Json(t));
+  line.Set("kind", Json(kind));
+  for (auto& member : body.Members()) line.Set(member.key, std::move(member.value));
+  Append(line);
 }
 
 }  // namespace engine

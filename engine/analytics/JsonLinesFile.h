@@ -29,6 +29,8 @@ class JsonLinesFile {
   /// written, one error is logged and every later line is dropped from the file (the caller
   /// keeps its own record; play goes on).
   void Append(const Json& line);
+  /// Appends `{"t": t, "kind": kind, …body's members}`: the line of a kind of event.
+  void AppendKind(double t, const std::string& kind, Json body);
 
   /// The file's path, or "" when memory only.
   const std::string& Path() const { return path_; }

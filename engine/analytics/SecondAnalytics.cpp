@@ -57,14 +57,10 @@ void SecondAnalytics::AdEvent(std::string_view action, std::string_view adType, 
   Log(std::move(e), std::move(line));
 }
 
-// `body` holds the kind's own members; the time and kind lead every line.
+// `body` holds the kind's own members.
 void SecondAnalytics::Log(Entry entry, Json body) {
   entry.t = engine_.GetTime().unscaledTime;
-  Json line = Json::MakeObject();
-  line.Set("t", Json(entry.t));
-  line.Set("kind", Json(entry.kind));
-  for (auto& member : body.Members()) line.Set(member.key, std::move(member.value));
-  file_.Append(line);
+  file_.AppendKind(entry.t, entry.kind, std::move(body));
   engine_.Log().Debug("second analytics: " + entry.kind + " event");
   record_.push_back(std::move(entry));
 }

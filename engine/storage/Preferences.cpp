@@ -14,6 +14,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/storage/FileWrites.h"
 
 namespace engine {
 
@@ -25,22 +26,6 @@ std::string ErrnoText(int err) { return std::error_code(err, std::generic_catego
 
 // Doubles below this round to a finite float (the midpoint between FLT_MAX and 2^128).
 const double kFloatLimit = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
-
-// write() may write less than asked (and be interrupted); a short write is not an error.
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Renames `from` to `to` only when nothing has that name, atomically where the file system
 // allows: a moved-aside save must never replace another one. Returns 0 or the errno.

@@ -26,6 +26,7 @@
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerPoints.h"
+#include "game/meta/ChestManager.h"
 #include "game/robots/EnemyInfoNew.h"
 #include "game/robots/EnemyMove.h"
 #include "game/screens/UIManagerGorvane.h"
@@ -355,6 +356,28 @@ TEST_F(LevelSceneTest, TheOnFootBonusRunIsWonAfterItsKillTarget) {
   e->StepSeconds(3.0f);
   EXPECT_EQ(game::PlayerPoints::Instance(*e)->playerPosIndex, 1) << "the player still walks on";
   EXPECT_EQ(First("level_04_point_99"), nullptr) << "but a bonus run's points do nothing on arrival";
+}
+
+TEST_F(LevelSceneTest, TheWinButtonsOpenTheChestRoomOnTheCurrentThreeKeys) {
+  struct Row {
+    int keysAtStart;
+    int keysAtWin;  // the win screen may have banked this level's key meanwhile
+    bool chestRoom;
+  };
+  const Row rows[] = {{2, 3, true}, {3, 3, true}, {3, 2, false}, {0, 0, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.keysAtStart) + " keys at the start, " + std::to_string(r.keysAtWin) + " at the win");
+    Boot([&](game::GameDatasGorvane& d, game::RemoteConfigValues&) { d.keyCount = r.keysAtStart; });
+    auto* chest = e->CreateObject("ChestRoom")->AddComponent<game::ChestManager>();
+    int machineSteps = 0;
+    game::GameManager::Instance(*e)->CallAfterWinScreen.Add(nullptr, [&] { ++machineSteps; });
+    StepTo(2.5);  // the body has read the key count
+    data->keyCount = r.keysAtWin;
+    builder()->NoThanksClickedWinScreen();
+    EXPECT_EQ(chest->isActive, r.chestRoom);
+    EXPECT_EQ(machineSteps, r.chestRoom ? 0 : 1);
+    EXPECT_EQ(data->keyCount, r.keysAtWin) << "no key is taken back";
+  }
 }
 
 // --- The connection check ---------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "game/levels/FixCamMain.h"
 #include "game/levels/FixCamPerspective.h"
 #include "game/levels/MainCameraShake.h"
+#include "game/arms/BaseArmController.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/bonus_car/BonusCarManager.h"
@@ -135,6 +136,7 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   // arms, robots, screens and the car level: what the level's road uses of them
   r.Register<RightArmControllerNew>();
   r.Register<LeftArmControllerNew>();
+  r.Register<BaseArmController>();
   r.Register<EnemyMove>();
   r.Register<EnemyInfoNew>();
   r.Register<EnemyPieceNew>();

@@ -15,6 +15,12 @@ void ArmControllerNew::ExecuteMouseUp() { isHold = false; }
 
 void ArmControllerNew::MakeHandUpgrade(engine::Object* /*model*/) {}
 
+void ArmControllerNew::TriggerEnemy(engine::Object*, EnemyInfoNew*, EnemyPieceNew*) {}
+
+void ArmControllerNew::CancelHold() { isHold = isBusy = false; }
+
+void ArmControllerNew::ChangeMagnetParticleScale() {}
+
 void ArmControllerNew::SetUpArm(bool isRight) {
   if (!GetObject().ActiveInHierarchy()) return;
   if (auto* hub = GetEngine().FindObjectOfType<ZefkoPrefabGorvane>(); hub && hub->gameData) {

@@ -3,10 +3,17 @@
 // differences. This holds the state and operations the level's road uses today; the arms'
 // own behaviour (targeting, strikes, holds) arrives with them.
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
+
+class EnemyInfoNew;
+class EnemyPieceNew;
 
 class ArmControllerNew : public engine::Component {
  public:
@@ -16,6 +23,26 @@ class ArmControllerNew : public engine::Component {
   bool isSetUp = false;      ///< the set-up ran for the current hand
   /// The robot part the arm turns to; empty for none.
   engine::Ref<engine::Object> hitTransform;
+  bool isBusy = false;                ///< holds a robot or plants a bomb
+  bool isClick = false;               ///< a tap was released this level
+  bool isDragable = true;
+  bool isMovePlayer = false;          ///< the player walks between points
+  bool isNewShootPermission = false;  ///< the press window is open
+  bool isUpgradedHand = false;        ///< the hand is golden
+  engine::Ref<EnemyInfoNew> hitEnemyInfoNew;
+  engine::Ref<engine::Rigidbody> enemyHipsRb;
+  engine::Ref<engine::Object> enemyHipsTransform;
+  engine::Ref<engine::CapsuleCollider> handCollider;
+  engine::Ref<engine::Object> variableTransform;  ///< the active hand model
+  std::vector<engine::Ref<engine::Rigidbody>> magnetEnemyHipsList;
+  float dragMagnetVelocityValue = 5;
+
+  /// The strike entry: a body part (with its robot and collider) or a prop (robot and
+  /// collider null) reached by this arm's shot.
+  void TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew* robot, EnemyPieceNew* piece);
+  /// Ends a hold: the hand lets go and goes home.
+  void CancelHold();
+  void ChangeMagnetParticleScale();
 
   bool IsHold() const { return isHold; }
 

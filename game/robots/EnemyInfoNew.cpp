@@ -47,6 +47,22 @@ void EnemyInfoNew::EnemyMakeDead() {
 
 void EnemyInfoNew::HideTapTutorial() {}
 
+bool EnemyInfoNew::DamageClick(float damage, engine::Object*) {
+  if (isDead) return true;
+  healtValue -= damage;
+  if (healtValue <= 15) EnemyMakeDead();
+  return isDead;
+}
+void EnemyInfoNew::CutEnemy(int, bool) {}
+void EnemyInfoNew::HoldEnemyDown() {}
+void EnemyInfoNew::HoldDamageActive(engine::Object*, bool, float) {}
+void EnemyInfoNew::HoldDamageDragonActive(engine::Object*, bool, float) {}
+void EnemyInfoNew::HoldDamageDisableControl(bool) {}
+void EnemyInfoNew::HoldDamageDragonDisable() {}
+void EnemyInfoNew::HoldDisableNextShoot() {}
+void EnemyInfoNew::DragonAnim() {}
+void EnemyInfoNew::EnemyDead() { EnemyMakeDead(); }
+
 void EnemyInfoNew::BossJumpTime(float /*y*/) {}
 
 }  // namespace game

@@ -22,6 +22,26 @@ class EnemyInfoNew : public engine::Component {
   /// The robot's active-ragdoll puppet; found under the robot when not set.
   engine::Ref<engine::RagdollPuppet> robotRagdollController;
   engine::Ref<EnemyMove> enemyMove;
+  bool isGrab = false;        ///< an arm holds the robot (the arms write it)
+  int headHitCount = 0;
+  bool cutPermission = true;
+
+  // What the arms call (each side calls the other only through these).
+  /// A strike of `damage` on the body part `hitTransform` (may be null); true when the robot
+  /// was dead already or dies from this hit.
+  bool DamageClick(float damage, engine::Object* hitTransform);
+  /// Cuts the limb `piece` (PieceProperty) where the rules allow; `isLeft`: the left arm struck.
+  void CutEnemy(int piece, bool isLeft);
+  void HoldEnemyDown();
+  void HoldDamageActive(engine::Object* hand, bool isLeft, float dps);
+  void HoldDamageDragonActive(engine::Object* hand, bool isLeft, float dps);
+  /// The release step every living robot runs on every release of the pointer.
+  void HoldDamageDisableControl(bool isLeft);
+  void HoldDamageDragonDisable();
+  void HoldDisableNextShoot();
+  void DragonAnim();
+  /// The death; runs once whatever calls it.
+  void EnemyDead();
 
   /// The kill used by the player's body and by blasts: reports the death to the path once
   /// (a boss reports `BossDead` instead).

@@ -45,6 +45,8 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   /// The fade cover's trigger (the cover's animator, "IN" or "OUT").
   void BlackAnim(const std::string& trigger);
 
+  /// An arm's hold started (the first few holds of a player send an event).
+  void SendHoldingEvent() {}
   void RateUs() {}
   void CanOpenMarketInStart() {}
   void ShowBannerTirnel();

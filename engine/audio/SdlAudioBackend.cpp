@@ -1,8 +1,13 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,6 +19,64 @@ namespace {
 
 constexpr int kRequestedRate = 44100;
 constexpr Uint16 kBufferFrames = 1024;
+
+// ALSA prints its own account of a failed open straight to stderr (eight lines on a machine
+// without a sound card, before our one-line warning). Its error hook, as alsa-lib declares it,
+// lets the lines be kept instead. The library is SDL's business (SDL loads it at run time), so
+// it is looked up, never linked.
+using AlsaErrorHook = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaSetErrorHook = int (*)(AlsaErrorHook);
+
+std::mutex alsaLinesMutex;
+std::vector<std::string>* alsaLines = nullptr;  // guarded by alsaLinesMutex; set while a capture is alive
+
+__attribute__((format(printf, 5, 6))) void KeepAlsaLine(const char* file, int line, const char* function, int err, const char* fmt,
+                                                       ...) {
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  std::string kept = std::string(file ? file : "?") + ":" + std::to_string(line) + " (" + (function ? function : "?") + ") " + text;
+  if (err != 0) kept += std::string(": ") + std::strerror(err < 0 ? -err : err);
+  std::lock_guard<std::mutex> guard(alsaLinesMutex);
+  if (alsaLines) alsaLines->push_back(std::move(kept));
+}
+
+// While alive, what ALSA reports is appended to `lines` instead of printed. Only when SDL has
+// already loaded ALSA: the capture never loads it itself. ALSA's own printing comes back when
+// the capture ends, so whatever it reports later (while sound plays) is seen as before. One
+// capture at a time: the hook is process-wide.
+class AlsaCapture {
+ public:
+  explicit AlsaCapture(std::vector<std::string>& lines) {
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (!library_) return;
+    setHook_ = reinterpret_cast<AlsaSetErrorHook>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (!setHook_) return;
+    {
+      std::lock_guard<std::mutex> guard(alsaLinesMutex);
+      alsaLines = &lines;
+    }
+    setHook_(&KeepAlsaLine);
+  }
+  ~AlsaCapture() {
+    if (setHook_) {
+      setHook_(nullptr);  // ALSA's default: print to stderr
+      std::lock_guard<std::mutex> guard(alsaLinesMutex);
+      alsaLines = nullptr;
+    }
+    if (library_) dlclose(library_);
+  }
+  AlsaCapture(const AlsaCapture&) = delete;
+  AlsaCapture& operator=(const AlsaCapture&) = delete;
+
+ private:
+  void* library_ = nullptr;
+  AlsaSetErrorHook setHook_ = nullptr;
+};
+
+std::mutex openMutex;  // one AlsaCapture at a time
 
 }  // namespace
 
@@ -32,6 +95,7 @@ struct SdlAudioBackend::Impl {
 SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(Logger& log) {
+  std::lock_guard<std::mutex> opening(openMutex);
   std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
   Impl& impl = *b->impl_;
 
@@ -50,12 +114,24 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(Logger& log) {
       return false;
     }
     impl.subsystemStarted = true;
-    // No allowed changes: SDL converts to what the device takes, so the callback always
-    // gets the format asked for.
-    impl.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    std::vector<std::string> alsaSaid;
+    {
+      AlsaCapture alsa(alsaSaid);
+      // No allowed changes: SDL converts to what the device takes, so the callback always
+      // gets the format asked for.
+      impl.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string driverName = driver ? driver : which;
     if (impl.device == 0) {
-      const char* driver = SDL_GetCurrentAudioDriver();
-      log.Warning(std::string("audio: no sound device on driver ") + (driver ? driver : which) + ": " + SDL_GetError());
+      std::string why = SDL_GetError();
+      if (!alsaSaid.empty()) why += " (ALSA's own account follows in the log)";
+      log.Warning("audio: no sound device on driver " + driverName + ": " + why);
+    }
+    // Not an error of ours: the warning above says what it means for the game. The lines stay
+    // in the log file for whoever looks into the sound setup.
+    for (const std::string& line : alsaSaid) log.Info("audio: ALSA: " + line);
+    if (impl.device == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       impl.subsystemStarted = false;
       return false;

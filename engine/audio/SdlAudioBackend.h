@@ -20,7 +20,8 @@ class SdlAudioBackend : public AudioBackend {
   /// Starts SDL audio and opens the default device (stereo float, 44.1 kHz, SDL converts),
   /// falling back to the dummy driver. Null, with an error logged, when neither opens (a
   /// warning before it says why: "does not start on the dummy driver" when SDL audio cannot
-  /// run here at all).
+  /// run here at all). What ALSA itself reports while a device opens (it would print straight
+  /// to stderr) is logged at Info instead; what it reports later still prints.
   /// SDL's driver choice is process-wide: while another user holds the audio subsystem the
   /// fallback cannot change the driver, and null is returned.
   static std::unique_ptr<SdlAudioBackend> Open(Logger& log);

@@ -1,9 +1,14 @@
 // SDL output on a machine without a sound card: the dummy-driver fallback must open, run its
-// audio thread against live voices and shut down cleanly, with one engine or two.
+// audio thread against live voices and shut down cleanly, with one engine or two; ALSA's
+// account of the failed open goes to the log, not to stderr.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -90,6 +95,101 @@ TEST(AudioSdl, WindowedEnginesOpenOutputOrGoOnSilently) {
   engine::Engine third(windowed);
   third.Log().SetStderrLevel(engine::LogLevel::Off);
   EXPECT_EQ(std::string(third.Service<AudioMixer>().BackendName()), name);
+}
+
+/// Everything written to file descriptor 2 (where ALSA prints) while it is alive.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    if (file_) dup2(fileno(file_), 2);
+  }
+  ~StderrCapture() {
+    Stop();
+    if (file_) std::fclose(file_);
+  }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+
+  /// Puts stderr back and returns what was written to it.
+  std::string Stop() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, 2);
+      close(saved_);
+      saved_ = -1;
+      if (file_) {
+        std::rewind(file_);
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) text_.append(buffer, n);
+      }
+    }
+    return text_;
+  }
+
+ private:
+  std::FILE* file_;
+  int saved_ = -1;
+  std::string text_;
+};
+
+/// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Without a sound card ALSA explains the failed open in eight lines of its own. They belong in
+// the log, not on stderr ahead of the one warning that says what it means for the game; and
+// what ALSA reports after the open must still reach stderr as it always did.
+TEST(AudioSdl, AlsaExplainsAFailedOpenInTheLogWhileLaterReportsStillPrint) {
+  // Kept loaded for the rest of the process (no dlclose): SDL shares this copy, so the check
+  // after the open runs against the very library whose hook the backend borrowed.
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) GTEST_SKIP() << "no ALSA library on this machine";
+  using PcmOpen = int (*)(void** pcm, const char* name, int stream, int mode);
+  auto pcmOpen = reinterpret_cast<PcmOpen>(dlsym(alsa, "snd_pcm_open"));
+  ASSERT_NE(pcmOpen, nullptr);
+
+  engine::Logger log;
+  log.SetStderrLevel(engine::LogLevel::Off);
+  log.SetCapture(true);
+  std::string printed;
+  {
+    ScopedEnv onlyAlsa("SDL_AUDIODRIVER", "alsa");
+    StderrCapture during;
+    auto backend = SdlAudioBackend::Open(log);
+    backend.reset();
+    printed = during.Stop();
+  }
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+  if (log.Contains("no sound device on driver alsa", engine::LogLevel::Warning)) {
+    EXPECT_TRUE(log.Contains("(ALSA's own account follows in the log)", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("audio: ALSA: ", engine::LogLevel::Info)) << "ALSA's account of the failed open is lost";
+  }
+
+  StderrCapture after;
+  void* pcm = nullptr;
+  EXPECT_NE(pcmOpen(&pcm, "boltyard-no-such-device", /*playback*/ 0, 0), 0);
+  EXPECT_NE(after.Stop().find("ALSA lib"), std::string::npos) << "ALSA's own reports stay hidden after the open";
 }
 
 }  // namespace

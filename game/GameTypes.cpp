@@ -47,6 +47,15 @@
 #include "game/arms/BaseArmController.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
+// arms: the turn, the hand gadgets and markers
+#include "game/arms/ArmOrderController.h"
+#include "game/arms/BlendController.h"
+#include "game/arms/BoneChainMarker.h"
+#include "game/arms/ChangeHandObject.h"
+#include "game/arms/DraggingRobot.h"
+#include "game/arms/LaserParticleController.h"
+#include "game/arms/LeftHandControllerNew.h"
+#include "game/arms/RightHandControllerNew.h"
 #include "game/bonus_car/BonusCarManager.h"
 #include "game/levels/DoorTrigger.h"
 #include "game/levels/HammerHelper.h"
@@ -148,6 +157,15 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<Barrow>();
   r.Register<TurretController>();
   r.Register<MachineController>();
+  // arms: the turn, the hand gadgets and markers
+  r.Register<ArmOrderController>();
+  r.Register<ChangeHandObject>();
+  r.Register<RightHandControllerNew>();
+  r.Register<LeftHandControllerNew>();
+  r.Register<BoneChainMarker>();
+  r.Register<LaserParticleController>();
+  r.Register<BlendController>();
+  r.Register<DraggingRobot>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

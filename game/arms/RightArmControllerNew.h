@@ -1,5 +1,6 @@
 #pragma once
-// The right arm.
+// The right arm: acts on turn 0, uses the `right…` registry entries and the record's
+// `rightHandId`, and carries the drag object.
 
 #include "game/arms/ArmControllerNew.h"
 
@@ -8,6 +9,7 @@ namespace game {
 class RightArmControllerNew : public ArmControllerNew {
   ENGINE_COMPONENT(RightArmControllerNew)
  public:
+  RightArmControllerNew() : ArmControllerNew(kRightArmSide) {}
   /// Takes the right hand from the record; nothing when the arm is switched off.
   void SetUpRightArm() { SetUpArm(true); }
 };

@@ -235,6 +235,8 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   bool isFailFlowRunning = false;
   /// Levels finished with this interface (IncreaseLevelId raises it).
   int finishedLevelCount = 0;
+  /// Fades out of the level started by this interface (at most one per level).
+  int fadeCount = 0;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;

@@ -385,11 +385,23 @@ void UIManagerGorvane::LevelCompletedFinish() {
   }
   if (builder) {
     builder->OpenNextLevelNewSystem();
-  } else {
-    IncreaseLevelId();
-    SendLevelCompletedEvents("No");
-    LevelCompletedSimpleDoneButton();
+    return;
   }
+  // Without a level builder (an interface on its own) the same steps: on, and the lab map
+  // before levels 2 and 12.
+  IncreaseLevelId();
+  SendLevelCompletedEvents("No");
+  ObjectManagerNew* registry = ObjectManagerNew::Instance(GetEngine());
+  engine::Object* map = nullptr;
+  if (data->levelInd == 2) map = registry && registry->labMap ? registry->labMap.Get() : labMap.Get();
+  if (data->levelInd == 12) map = registry && registry->labMap2 ? registry->labMap2.Get() : labMap2.Get();
+  if (map) {
+    Show(boltKeeper, false);
+    Show(levelCompletedAnimator, false);
+    map->SetActive(true);
+    return;
+  }
+  LevelCompletedSimpleDoneButton();
 }
 
 void UIManagerGorvane::IncreaseLevelId() {
@@ -426,6 +438,7 @@ void UIManagerGorvane::FadeToLevel(int sfx) {
   // One fade per level: a second press or route while the screen goes black changes nothing.
   if (isFading_) return;
   isFading_ = true;
+  ++fadeCount;
   GetEngine().SetTimeScale(1);
   StopSounds();
   Sfx(sfx);
@@ -651,6 +664,7 @@ void UIManagerGorvane::RetryLevelExecute() {
   StopSounds();
   if (isFading_) return;
   isFading_ = true;
+  ++fadeCount;
   if (_zefkoPrefab && _zefkoPrefab->black) {
     _zefkoPrefab->black->BlackIn(1);
   } else {

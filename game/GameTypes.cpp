@@ -80,6 +80,19 @@
 #include "game/levels/TurretController.h"
 #include "game/meta/MachineController.h"
 
+// the level's interface: screens, stand-ins of the panels they open, bolt flights
+#include "game/levels/BoltMove3D.h"
+#include "game/levels/BoltMoveController2D.h"
+#include "game/levels/BoltMoveController2D_New.h"
+#include "game/levels/MapParent.h"
+#include "game/meta/CardController.h"
+#include "game/meta/ChestManager.h"
+#include "game/meta/MarketController.h"
+#include "game/screens/FillHandController.h"
+#include "game/screens/MultiplyBarController.h"
+#include "game/screens/Rate.h"
+#include "game/screens/UnlockPanelParent.h"
+
 namespace game {
 
 void RegisterGameTypes(engine::ComponentRegistry& r) {
@@ -166,6 +179,21 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<LaserParticleController>();
   r.Register<BlendController>();
   r.Register<DraggingRobot>();
+  // the level's interface: the panels its screens open and the bolt flights
+  r.Register<BoltMoveController2D>();
+  r.Register<BoltMove2D>();
+  r.Register<BoltMoveController2D_New>();
+  r.Register<BoltMove2D_New>();
+  r.Register<BoltMove3D>();
+  r.Register<BoltMove3D_Drone>();
+  r.Register<MapParent>();
+  r.Register<CardController>();
+  r.Register<ChestManager>();
+  r.Register<MarketController>();
+  r.Register<FillHandController>();
+  r.Register<MultiplyBarController>();
+  r.Register<Rate>();
+  r.Register<UnlockPanelParent>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

@@ -1,8 +1,10 @@
 #pragma once
 // The chest room, opened by three keys after a win. The room itself comes with the meta game;
-// today it records that it was asked to open.
+// until then it opens its panel and, when the panel's Continue is pressed (or a moment later
+// without a panel), spends the keys and hands the flow back to the win screen.
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace game {
 
@@ -10,11 +12,13 @@ class ChestManager : public engine::Component {
   ENGINE_COMPONENT(ChestManager)
  public:
   bool isActive = false;
+  engine::Ref<engine::Object> chestPanel;  ///< the room's panel; without one it closes at once
   /// Opens the chest room.
-  void ActiveChest() {
-    isActive = true;
-    Log().Info("Chest room: opened");
-  }
+  void ActiveChest();
+  /// Leaves the room: the keys are spent and the win screen opens.
+  void CloseChest();
+
+  void Fields(engine::FieldVisitor& v) override { v.Field("chestPanel", chestPanel); }
 };
 
 }  // namespace game

@@ -1,79 +1,276 @@
 #pragma once
-// The level interface's manager. This holds the part the level's road needs today: the tap to
-// play's gate, the bolt counter, the panels the level builder switches, and the entry points
-// of the win and game-over screens, which log that they were reached until the screens exist.
+// The level interface's manager: one per level (the interface root is switched on by the
+// level builder, which resets everything here). It runs the heads-up display (bolt counter,
+// level label, world strip, key counter, market and restart buttons), the tap to play, the
+// pause menu and its switches, the three win screens with the level's payout and the move to
+// the next level, and the game-over screen with retry and skip.
+//
+// One outcome per level: the first of normal win, boss win, bonus win or game over takes the
+// level, later ones are ignored. One settlement per win screen (SettleWinScreen) and one level
+// advance per level (IncreaseLevelId).
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ButtonCallReceiver.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/HandEnums.h"
 
 namespace game {
 
 class ManagerJX;
 class ZefkoPrefabGorvane;
+class GameDatasGorvane;
+class BoltMoveController2D;
+class BoltMoveController2D_New;
+class FillHandController;
+class MultiplyBarController;
+class Rate;
+class UnlockPanelParent;
 
 class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(UIManagerGorvane)
  public:
+  using ObjectRef = engine::Ref<engine::Object>;
+  using TextRef = engine::Ref<engine::ui::Text>;
+  using ImageRef = engine::Ref<engine::ui::Image>;
+  using SpritePtr = std::shared_ptr<engine::Sprite>;
+
   engine::Ref<ZefkoPrefabGorvane> _zefkoPrefab;
+  ImageRef changeSceneEffect;
+  engine::Ref<BoltMoveController2D> boltMoveController;
+  ObjectRef boltRewardMovePoint;
+  ObjectRef boltSpawnPoint;
+  bool moveBoltTest = false;
+  ObjectRef boltKeeper;
+  TextRef boltCountText;
+  ObjectRef boltIcon;
+  engine::Ref<engine::Animator> boltIconAnim;
+  ObjectRef importantMessageInfo;
+  TextRef importantMessageInfoText;
+  ObjectRef importantMessageInfoBonusLevel;
+  /// The screens, by their objects: a screen is open while its object is active.
+  ObjectRef pauseAnimator;
+  ObjectRef pauseBtn;
+  engine::Ref<Rate> rateScript;
+  ObjectRef checkInternetMenu;
+  ObjectRef levelCompletedAnimator;
+  ObjectRef levelCompletedAnimatorAfterBoss;
+  ObjectRef levelCompletedBonusLevelAnimator;
+  ObjectRef noThanksGO;
+  ObjectRef noThanksGOBonusLevel;
+  ObjectRef nextWorldButton;
+  TextRef levelCompletedBoltCountText;
+  TextRef levelFailedBoltCountText;
+  TextRef levelCompletedBoltCountTextAfterBoss;
+  TextRef levelCompletedBonusBoltCountText;
+  float earnedBoltCount = 0;
+  float earnedBoltCountTemp = 0;
+  ObjectRef gameOverAnimator;
+  ObjectRef doneButtonAnimator;
+  engine::Ref<engine::Animator> blackAnimator;  ///< without one, the hub's fade cover
   /// The level builder; set by the builder while it builds the level.
   engine::Ref<ManagerJX> _gameManager;
+  bool gameOver = false;
+  bool levelIdTextAnimHided = false;
+  ObjectRef soundFxToggleOn, soundFxToggleOff, hapticToggleOn, hapticToggleOff, musicToggleOn, musicToggleOff;
+  TextRef pauseVersionText;
+  ObjectRef levelProgressHolder;
+  TextRef levelId;
+  ObjectRef levelIdHolderAnim;
+  ObjectRef tapToPlay;
+  ObjectRef tapToPlayText;
+  engine::Ref<BoltMoveController2D_New> boltMoveController_New;
+  engine::Ref<FillHandController> fillHandControllerNormal;
+  engine::Ref<FillHandController> fillHandControllerAfterBoss;
+  engine::Ref<FillHandController> fillHandControllerAfterBonus;
+  ObjectRef worldProgressHolder;
+  std::vector<SpritePtr> worldSprites;  ///< one picture per world of five levels
+  std::vector<ImageRef> levelImages;    ///< the strip's five dots
+  ImageRef bossImage, currentWorldImage, nextWorldImage;
+  SpritePtr bossOrangeUI, normalGreenUI, normalOrangeUI, normalWhiteUI;
+  bool isLevelEndRewardClicked = false;
+  std::string placementType;
+  bool analyticsInitialized = false;
+  ObjectRef restartBtn;
+  ObjectRef marketOpenBtn;  ///< its child 0 is placed per level
+  ObjectRef marketWarning;
+  engine::Ref<MultiplyBarController> multiplyBarController;
+  engine::Ref<MultiplyBarController> multiplyBarControllerAfterBoss;
+  ObjectRef winScreenNextButtonAfterRewarded, bonusLevelNextButtonAfterRewarded;
+  ObjectRef stopMultiplierBtn, stopMultiplierBtnWithoutAd, stopMultiplierBtnBonusLevel;
   /// Tap to play is accepted; set by the level builder's loading routines.
   bool isClickable = false;
+  bool levelCompletedBeforeMachine = false;
+  bool levelCompletedAfterBoss = false;
+  bool levelCompletedBonusLevel = false;
+  ObjectRef bonusLevelHolder;  ///< the bonus-level offer panel
+  ObjectRef areYouSureDroneUI;
+  ObjectRef turretTutorial, turretContent, turretHolder;
+  ObjectRef keyHolder;
+  std::vector<ImageRef> keyIcons;  ///< three
+  SpritePtr keySpriteBack, keySpriteFilled;
+  std::vector<ObjectRef> carkControllerItemsLevelCompleted, multiplierControllerItemsLevelCompleted;
+  std::vector<ObjectRef> carkControllerItemsLevelCompletedBoss, multiplierControllerItemsLevelCompletedBoss;
+  std::vector<ObjectRef> carkControllerItemsLevelCompletedBonusLevel, multiplierControllerItemsLevelCompletedBonusLevel;
+  bool isCarkActive = false;
+  bool isLabOpen = false;
   /// A connection retry is under way; cleared by the level builder.
   bool internetChecking = false;
-  std::string placementType;
+  /// The normal win screen's object as the level builder knows it (the same as
+  /// levelCompletedAnimator when only one is set).
+  ObjectRef winAnimatorObject;
+  /// The interface's own lab maps, world map, unlock panel and reward cards, used when the
+  /// level scene's registry holds none.
+  ObjectRef labMap, labMap2, mapParent;
+  engine::Ref<UnlockPanelParent> unlockPanelParent;
+  /// Development keys V, B and N open the win screens (off in shipped files).
+  bool developmentKeys = false;
+  std::string appVersion = "1.0";
 
-  engine::Ref<engine::Object> restartBtn;
-  engine::Ref<engine::Object> bonusLevelHolder;   ///< the bonus-level offer panel
-  engine::Ref<engine::Object> checkInternetMenu;  ///< the no-connection menu
-  engine::Ref<engine::Object> tapToPlay;          ///< the tap-to-play area
-  engine::Ref<engine::Object> boltKeeper;
-  engine::Ref<engine::Object> winAnimatorObject;  ///< the normal win screen's animator
-  engine::Ref<engine::ui::Text> boltCountText;
-
-  /// The tap to play: ignored until `isClickable`; then hides the start area and starts the
-  /// level through the level builder.
+  // --- Lifecycle, HUD and pause ---------------------------------------------------------------
+  /// The tap to play: ignored until `isClickable`, then once.
   void TapToPlayClicked();
-  /// The no-connection menu's retry: ignored while a retry is under way.
   void CheckInternetRetryButtonClicked();
   /// The counter shows the wallet rounded up.
   void UpdateBoltCountText();
-  /// The fade cover's trigger (the cover's animator, "IN" or "OUT").
   void BlackAnim(const std::string& trigger);
-
-  /// An arm's hold started (the first few holds of a player send an event).
-  void SendHoldingEvent() {}
-  void RateUs() {}
-  void CanOpenMarketInStart() {}
+  void SendHoldingEvent();
+  void RateUs();
+  void OpenRateUI();
+  void CloseRateUIOperations();
+  void CanOpenMarketInStart();
+  void OpenMarket();
+  void OpenMarketOperations();
+  void CloseMarket();
+  void ShowKeyUI();
+  void RefreshKeyIcons();
+  void LoadWorldUI();
+  void ShowImportantMessage(const std::string& text);
+  void ShowImportantMessageBonusLevel(const std::string& text);
+  void Pause();
+  void LoadPauseMenuItems();
+  void HapticToggle();
+  void SoundFXToggle();
+  void MusicToggle();
+  void RestartBtnRusko();
+  void ShowTutorial() {}
+  void TutorialShowed();
+  void TutorialNextClicked();
+  void TutorialOkeyClicked();
   void ShowBannerTirnel();
   void HideBannerTirnel();
-  /// Shows the interstitial of `placement`; `onEnd` runs when it is over, whether it played,
-  /// failed or was not ready.
+  /// Shows the interstitial of `placement`; its continuation runs whether it played, failed or
+  /// was not ready.
   void ShowInterstitialTirnel(const std::string& placement, bool isOutSide);
+  /// The rewarded video of `placement`; nothing happens but the toast when none is ready.
+  void ShowRewardedTirnel(const std::string& placement);
 
-  // Screens the level's road opens; each logs that it was reached.
+  // --- Win screens ----------------------------------------------------------------------------
+  /// The level's bolts into the tally (see LevelPayout).
+  void SetBoltCountInGame(float barem, bool isBonus);
   void LevelCompletedNewUI();
   void LevelCompletedAfterBossNewUI();
   void LevelCompletedBonusLevelNewUI();
-  void LevelCompletedSimpleDoneButton();
-  void NextLevelExecute();
-  void OpenDoneButton();
-  void ShowTutorial();
-  void GameOver(bool isTimeOut);
-  void HideMultipliers() {}
+  void OpenWinScreenNewUI();
+  void CloseSuccessUI();
+  void CloseSuccessUIBonusLevel();
+  void CloseSuccessUIAfterBoss();
+  void NextLevelBtnClickedAfterBoss();
+  void NextLevelBtnClickedAfterBonusLevel();
+  void LevelCompletedFinish();
+  /// Raises the saved level index past the current level, once per level.
   void IncreaseLevelId();
+  /// The completion events, once per level.
   void SendLevelCompletedEvents(const std::string& isBoss);
+  void NextLevelExecute();
+  void StartNormalLevel();
+  void LevelCompletedSimpleDoneButton();
+  void LevelCompletedSimple();
+  void HideMultipliers();
+  void HideMultipliersFillHanUI();
+  void ActivateMultipliersFillHanUI();
+  void LoadMultiplierCark();
+  void MakeUnlockOperations(HandEnums type);
+  void OpenDoneButton();
+  void CloseDoneButton();
+  void DoneButtonClicked();
+  void AfterLabNextLevelButton();
+  // The older win operations, for scene bindings.
+  void LevelCompletedBeforeMachine();
+  void LevelCompletedAfterBoss();
+  void LevelCompletedBonusLevel();
+  void SendLevelCompletedEventsBonusLevel();
+  void LevelCompletedSimpleBossLevel();
+
+  // --- Game over ------------------------------------------------------------------------------
+  void GameOver(bool isTimeOut);
+  void RetryBtn();
+  void RetryLevelExecute();
+  void SkipLevelBtn();
+  void MakeGameOverOperations();
+
+  // --- Helpers the panels and flights use -----------------------------------------------------
+  /// The player record, or null.
+  GameDatasGorvane* Record() const;
+  /// True once per win screen: the first hand-over of the level's bolts settles the screen.
+  bool SettleWinScreen();
+  /// The whole tally flies into the counter from `from` (the spawn point when null), with the
+  /// flight's continuation `stage`.
+  void FlyTallyToCounter(int stage, engine::Object* from);
+  /// The world map after a boss (it ends the level itself).
+  void ShowWorldMap();
+  /// The fill-hand panel of this level's kind.
+  FillHandController* FillHandOfThisLevel();
+  /// A level outcome (a win or game over) has been taken.
+  bool HasOutcome() const { return gameOver || levelCompletedBeforeMachine || levelCompletedAfterBoss || levelCompletedBonusLevel; }
+  /// A flow of retry or skip is running (their controls are ignored meanwhile).
+  bool isFailFlowRunning = false;
+  /// Levels finished with this interface (IncreaseLevelId raises it).
+  int finishedLevelCount = 0;
+  /// Fades out of the level started by this interface (at most one per level).
+  int fadeCount = 0;
 
   void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
   void OnEnable() override;
+  void Update() override;
   bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 
  private:
-  void Reached(const char* screen);
+  void MakeEnableOperations();
+  void PlaceMarketChild(float x, float y);
+  void SendWin(const char* name, bool isBoss, bool isBonus);
+  void HideWinChrome();
+  void SuccessHaptic();
+  void Haptic(int preset);
+  void Sfx(int id);
+  void StopSounds();
+  void FadeToLevel(int sfx);
+  void BankKey();
+  std::string LevelIdText() const;
+  std::string AttemptText() const;
+  bool IsHandLocked() const;
+  void Show(const ObjectRef& o, bool on);
+  void ShowAll(const std::vector<ObjectRef>& list, bool on);
+  engine::Routine OpenSuccessUIBeforeMachine();
+  engine::Routine OpenSuccessUIAfterBossNewUI();
+  engine::Routine OpenSuccessUIBonusLevelNewUI();
+  engine::Routine GameOverRoutine();
+  engine::Routine OlderBossRoutine();
+  engine::Routine OlderBonusRoutine();
+  void OfferMapsToRegistry();
+  bool isLevelAdvanced_ = false;
+  bool areCompletionEventsSent_ = false;
+  bool isWinSettled_ = false;
+  bool isFading_ = false;
 };
 
 }  // namespace game

@@ -195,14 +195,16 @@ TEST_F(LevelSceneTest, TheFirstPlayOfLevelOneSendsItsStartEventsAndCountsTheAtte
   const auto* first = First("level_01_started");
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->params.empty());
+  // The interface's own start event (the hands the player has) may come first.
   const auto& second = e->Service<engine::SecondAnalytics>().Record();
-  ASSERT_GE(second.size(), 2u);
-  EXPECT_EQ(second[0].kind, "design");
-  EXPECT_EQ(second[0].name, "level_01_started");
-  EXPECT_EQ(second[0].fields, (engine::AnalyticsParams{{"levelId", "01"}, {"attempt", "0"}}));
-  EXPECT_EQ(second[1].kind, "progression");
-  EXPECT_EQ(second[1].status, "Start");
-  EXPECT_EQ(second[1].level, "1");
+  size_t at = 0;
+  while (at < second.size() && second[at].name != "level_01_started") ++at;
+  ASSERT_LT(at + 1, second.size());
+  EXPECT_EQ(second[at].kind, "design");
+  EXPECT_EQ(second[at].fields, (engine::AnalyticsParams{{"levelId", "01"}, {"attempt", "0"}}));
+  EXPECT_EQ(second[at + 1].kind, "progression");
+  EXPECT_EQ(second[at + 1].status, "Start");
+  EXPECT_EQ(second[at + 1].level, "1");
   ASSERT_EQ(data->levelPlayCounts.size(), 2u);
   EXPECT_EQ(data->levelPlayCounts[1], 1);
   EXPECT_FALSE(data->playingBonusLevel);
@@ -368,7 +370,8 @@ TEST_F(LevelSceneTest, TheWinButtonsOpenTheChestRoomOnTheCurrentThreeKeys) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.keysAtStart) + " keys at the start, " + std::to_string(r.keysAtWin) + " at the win");
     Boot([&](game::GameDatasGorvane& d, game::RemoteConfigValues&) { d.keyCount = r.keysAtStart; });
-    auto* chest = e->CreateObject("ChestRoom")->AddComponent<game::ChestManager>();
+    auto* chest = e->FindObjectOfType<game::ChestManager>(true);  // the interface's chest room
+    ASSERT_NE(chest, nullptr);
     int machineSteps = 0;
     game::GameManager::Instance(*e)->CallAfterWinScreen.Add(nullptr, [&] { ++machineSteps; });
     StepTo(2.5);  // the body has read the key count

@@ -376,7 +376,9 @@ def animator():
     states = [
         state("Idle", still(), transitions=[to_walk]),
         state("Walk", walk, walk_len, events=[{"time": 0, "functionName": "WalkTime"}]),
-        state("Ready", still(lau=(-30, 0, 15), la=(-60, 0, 0), rau=(-30, 0, -15), ra=(-60, 0, 0), spine=(6, 0, 0)), transitions=[to_walk]),
+        # Ready at the game start, and walking with a shield: the march, fists up.
+        state("Ready", walk_tracks()[0][:4] + pose(lau=(-30, 0, 15), la=(-60, 0, 0), rau=(-30, 0, -15), ra=(-60, 0, 0), spine=(6, 0, 0)),
+              walk_len, transitions=[to_walk]),
         state("Stopped", still(lau=(-20, 0, 10), la=(-40, 0, 0), rau=(-20, 0, -10), ra=(-40, 0, 0)), transitions=[to_walk]),
         state("ShieldIdle", still(lau=(-70, 0, 10), la=(-20, 0, 0)), transitions=[to_walk, to_walk_shield]),
         state("WalkShield", walk_tracks()[0][:4] + pose(lau=(-70, 0, 10), la=(-20, 0, 0)), walk_len,
@@ -411,15 +413,11 @@ def animator():
                  {"destination": "InjuredRight", "conditions": [{"mode": 0, "parameter": "RightInjured"}], "duration": 0.1},
                  {"destination": "Walk", "conditions": [{"mode": 0, "parameter": "BossWalkTrigger"}], "duration": 0.2}]
     any_state += [{"destination": d, "conditions": eq(v), "duration": 0.15} for v, d in status_states]
-    # A shielded robot walks with its shield up; every other walk is the plain walk.
-    for s_ in states:
-        if s_["name"] == "Ready":
-            s_["transitions"].append({"destination": "WalkShield", "conditions": eq(1001) + [{"mode": 0, "parameter": "HasShieldPose"}]})
     stun = [state("None", [], 1.0), state("Shake", [track("spine", [(0, (0, 0, -8)), (0.05, (0, 0, 8)), (0.1, (0, 0, -8))]),
                                                      track("head", [(0, (0, 0, 10)), (0.05, (0, 0, -10)), (0.1, (0, 0, 10))])], 0.1)]
     return {"asset": "AnimatorController", "fields": {
         "parameters": [{"name": "EnemyStatus", "type": 1}, {"name": "GoldenBossAnimStatus", "type": 1}, {"name": "LeftInjured", "type": 3},
-                       {"name": "RightInjured", "type": 3}, {"name": "BossWalkTrigger", "type": 3}, {"name": "HasShieldPose", "type": 2}],
+                       {"name": "RightInjured", "type": 3}, {"name": "BossWalkTrigger", "type": 3}],
         "layers": [{"name": "Base", "defaultWeight": 1, "defaultState": "Idle", "states": states, "anyStateTransitions": any_state},
                    {"name": "Stun", "defaultWeight": 0, "defaultState": "Shake", "states": stun}]}}
 

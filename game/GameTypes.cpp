@@ -74,6 +74,15 @@
 #include "game/robots/EnemyPieceNew.h"
 #include "game/robots/RobotParentSingleton.h"
 #include "game/robots/RobotSpawnerManager.h"
+// robots: kinds, spawn points, scenery robots and markers
+#include "game/robots/AudienceRandomAnimation.h"
+#include "game/robots/BossJumpPoints.h"
+#include "game/robots/EnemyControllerMap.h"
+#include "game/robots/RobotMarkers.h"
+#include "game/robots/RobotPaint.h"
+#include "game/robots/RobotSkinFollow.h"
+#include "game/robots/RobotSpawnerNew.h"
+#include "game/robots/TutorialRobotControl.h"
 #include "game/screens/UIManagerGorvane.h"
 // levels: the props, turrets and machine the path calls
 #include "game/levels/Barrow.h"
@@ -194,6 +203,23 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<MultiplyBarController>();
   r.Register<Rate>();
   r.Register<UnlockPanelParent>();
+  // robots: spawn points, bosses' jump points, scenery robots, markers and greybox skinning
+  r.Register<RobotSpawnerNew>();
+  r.Register<BossJumpPoints>();
+  r.Register<EnemyMeshInfo>();
+  r.Register<EnemyProperty>();
+  r.Register<EnemyVelocity>();
+  r.Register<Robot>();
+  r.Register<EnemyParentNew>();
+  r.Register<EnemyPiece>();
+  r.Register<EnemyInfo>();
+  r.Register<BulletCollider>();
+  r.Register<RobotFaceDisplay>();
+  r.Register<RobotSkinFollow>();
+  r.Register<RobotPaint>();
+  r.Register<EnemyControllerMap>();
+  r.Register<TutorialRobotControl>();
+  r.Register<AudienceRandomAnimation>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

@@ -10,6 +10,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -75,6 +78,36 @@ void AddLine(const View& view, const LineRenderer& line, std::vector<PendingQuad
              math::LerpUnclamped(line.startWidth, line.endWidth, t1), Color::Lerp(line.startColor, line.endColor, t0),
              Color::Lerp(line.startColor, line.endColor, t1), out);
   }
+}
+
+/// An image on a world-space canvas (a health bar over a robot): its rectangle in the world,
+/// a Filled image cut to its fill for the horizontal and vertical methods (the radial ones
+/// draw whole), in its colour.
+void AddWorldImage(const View& view, const ui::Image& image, std::vector<PendingQuad>& out) {
+  const auto* rect = image.GetObject().GetComponent<ui::RectTransform>();
+  const ui::Canvas* canvas = image.GetObject().GetComponentInParent<ui::Canvas>();
+  if (!rect || !canvas || !canvas->Enabled() || canvas->IsOverlay()) return;
+  ui::Rect r = rect->LocalRect();
+  if (image.Type() == ui::ImageType::Filled) {
+    const float f = std::clamp(image.FillAmount(), 0.0f, 1.0f);
+    const bool fromEnd = image.FillOrigin() == 1;
+    if (image.GetFillMethod() == ui::FillMethod::Horizontal) {
+      if (fromEnd) r.x += r.width * (1 - f);
+      r.width *= f;
+    } else if (image.GetFillMethod() == ui::FillMethod::Vertical) {
+      if (fromEnd) r.y += r.height * (1 - f);
+      r.height *= f;
+    }
+  }
+  if (r.width <= 0 || r.height <= 0 || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+  const Transform& t = image.GetTransform();
+  const Vec3 a = t.TransformPoint({r.x, r.y, 0}), b = t.TransformPoint({r.x + r.width, r.y, 0});
+  const Vec3 c = t.TransformPoint({r.x + r.width, r.y + r.height, 0}), d = t.TransformPoint({r.x, r.y + r.height, 0});
+  if (!Finite(a) || !Finite(c)) return;
+  const Color color = image.DrawColor();
+  out.push_back({view.Depth((a + c) * 0.5f),
+                 {V(a, {0, 0}, color, QuadMode::Textured), V(b, {1, 0}, color, QuadMode::Textured), V(c, {1, 1}, color, QuadMode::Textured),
+                  V(d, {0, 1}, color, QuadMode::Textured)}});
 }
 
 }  // namespace
@@ -171,6 +204,8 @@ WorldFrame SceneCollector::Collect(Engine& engine) {
         AddStrip(view, t.Position(), t.Position() + t.Forward() * beam->length, beam->width, beam->width, color, color, quads);
       } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
         AddLine(view, *line, quads);
+      } else if (auto* image = dynamic_cast<ui::Image*>(c)) {
+        AddWorldImage(view, *image, quads);
       }
     }
   }

@@ -22,6 +22,10 @@
 //              their width and colour, times their fade), and enabled line renderers with two
 //              points or more (each segment a strip from its start to its end width and
 //              colour); all blended, farthest first, after the meshes.
+//   world UI   images on world-space canvases (health bars over robots) as flat quads of
+//              their colour where their rectangles are, Filled images cut to their fill
+//              (horizontal and vertical); blended with the effects, in hierarchy order at
+//              equal depth.
 // Objects scaled to nothing and values that are not finite are skipped.
 
 #include <memory>

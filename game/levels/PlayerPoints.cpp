@@ -992,6 +992,35 @@ engine::Transform* PlayerPoints::PlayerTransform() const { return player ? &play
 
 ZefkoPrefabGorvane* PlayerPoints::Hub() const { return GetEngine().FindObjectOfType<ZefkoPrefabGorvane>(); }
 
+void PlayerPoints::BarrelBomb(Vec3 barrelPosition) {
+  // A copy: a blast's kill reports reach CheckEnemyCount, which edits the list.
+  const std::vector<engine::Ref<EnemyMove>> robots = enemyList;
+  // The current wave's robots are those whose wave started at the previous kill target.
+  const int waveStart = stepCount > 0 && stepCount <= static_cast<int>(targetCountForNextPos.size())
+                            ? targetCountForNextPos[static_cast<size_t>(stepCount - 1)]
+                            : 0;
+  for (const auto& ref : robots) {
+    EnemyMove* robot = ref.Get();
+    if (!robot || robot->enemyId != waveStart) continue;
+    EnemyInfoNew* info = InfoOf(robot);
+    if (info && !info->isDead) info->BarrelBombActive(robot->GetTransform().Position() - barrelPosition);
+  }
+}
+
+void PlayerPoints::ElectricalStun() {
+  const std::vector<engine::Ref<EnemyMove>> robots = enemyList;
+  // The current wave's robots are those whose wave started at the previous kill target.
+  const int waveStart = stepCount > 0 && stepCount <= static_cast<int>(targetCountForNextPos.size())
+                            ? targetCountForNextPos[static_cast<size_t>(stepCount - 1)]
+                            : 0;
+  for (const auto& ref : robots) {
+    EnemyMove* robot = ref.Get();
+    if (!robot || robot->enemyId != waveStart) continue;
+    EnemyInfoNew* info = InfoOf(robot);
+    if (info && !info->isDead) info->ElectricalStun();
+  }
+}
+
 EnemyInfoNew* PlayerPoints::InfoOf(EnemyMove* robot) const { return robot ? robot->GetComponent<EnemyInfoNew>() : nullptr; }
 
 int PlayerPoints::LastTarget() const { return targetCountForNextPos.empty() ? -1 : targetCountForNextPos.back(); }

@@ -142,6 +142,11 @@ class PlayerPoints : public Singleton<PlayerPoints> {
   void StopAllEnemy();
   /// Lets exactly the robots the last StopAllEnemy calls stopped walk again, then forgets them.
   void PlayAllEnemy();
+  /// A barrel prop was struck at `barrelPosition`: every living robot of the current wave is
+  /// blasted away from it (and dies).
+  void BarrelBomb(engine::Vec3 barrelPosition);
+  /// A long Blit hold was released: every living robot of the current wave is stunned.
+  void ElectricalStun();
   void TurretChoosedAfter(int getTurretIndex);
   /// Swaps the turret shown at the current point for model `i`; nothing when `i` is turretIndex.
   void SetTurretStatus(int i);

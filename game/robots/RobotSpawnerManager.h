@@ -1,16 +1,19 @@
 #pragma once
-// Sets up a level's robot spawners when the level is built. Spawning from robot templates
-// arrives with the robots; until then a template's robots are placed in the template itself.
+// The level's spawn points: its children. When the level is built each spawn point makes its
+// robot (RobotSpawnerNew); the robots are made under the spawn points' parent, so a template
+// puts the spawner manager below the robot parent for the path to find them.
 
-#include "engine/Component.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class RobotSpawnerManager : public engine::Component {
+class RobotSpawnerManager : public Singleton<RobotSpawnerManager> {
   ENGINE_COMPONENT(RobotSpawnerManager)
  public:
-  /// Called once by the level builder while it builds the level.
-  void SetUp() { isSetUp = true; }
+  /// Called once by the level builder while it builds the level: every child's spawn point,
+  /// in order (the count is read first, so robots made under this object are not visited).
+  /// A child without a spawn point is logged and skipped.
+  void SetUp();
   bool isSetUp = false;
 };
 

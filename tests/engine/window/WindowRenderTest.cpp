@@ -308,3 +308,39 @@ TEST(WindowClosed, DrawsNothingAndSaysSoWhenAskedForAScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace windowtest;
+
+// A bar over a robot: a world-space canvas with a dark back and a half fill, drawn where its
+// rectangle is in the world; the fill's cut-off half shows the back.
+TEST_F(WindowScene, AWorldSpaceCanvasDrawsItsImagesInTheWorldWithTheirFill) {
+  const Color back{0.1f, 0.1f, 0.1f, 1};
+  const Color fill{0.2f, 0.9f, 0.2f, 1};
+  Object* bar = engine.CreateObject("Bar");
+  bar->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({2, 1});
+  bar->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  bar->GetTransform().SetPosition({0, 0, 5});  // after the mode: an overlay canvas places itself
+  auto stretch = [&](const char* name, Color c) {
+    Object* o = engine.CreateObject(name, &bar->GetTransform());
+    auto* rt = o->AddComponent<engine::ui::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetColor(c);
+    return image;
+  };
+  stretch("Back", back);
+  auto* f = stretch("Fill", fill);
+  f->SetType(engine::ui::ImageType::Filled);
+  f->SetFillMethod(engine::ui::FillMethod::Horizontal);
+  f->SetFillAmount(0.5f);
+  const PixelImage image = Frame();
+  EXPECT_TRUE(Near(PixelAt(image, {-0.5f, 0, 5}), fill));
+  EXPECT_TRUE(Near(PixelAt(image, {0.5f, 0, 5}), back));
+  EXPECT_TRUE(Near(PixelAt(image, {0, 0.8f, 5}), Color(0.2f, 0.4f, 0.8f, 1))) << "nothing outside the bar";
+}
+
+}  // namespace

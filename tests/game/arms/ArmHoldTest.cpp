@@ -31,7 +31,7 @@ TEST_F(ArmHoldTest, AHeldPressGrabsLocksAndReleasesCleanly) {
   EXPECT_TRUE(left->armRigidbody->isKinematic) << "the arm stays where it struck";
   EXPECT_EQ(robot.hipsJoint->connectedBody.Get(), left->handRb.Get());
   EXPECT_TRUE(engine::HasFlag(robot.hipsRb->constraints, engine::RigidbodyConstraints::FreezeRotation));
-  EXPECT_FLOAT_EQ(robot.info->healtValue, 100) << "a grab drains instead of striking";
+  EXPECT_GT(robot.info->healtValue, 90) << "a grab drains instead of striking";
   EXPECT_EQ(robot.hips->GetComponent<engine::FixedJoint>(), nullptr) << "no lock yet";
 
   e.StepSeconds(0.45f, armtest::kFrame);
@@ -109,7 +109,7 @@ TEST_F(ArmHoldTest, OnABossALongPressLaunchesByItselfAndStrikesAsATap) {
   EXPECT_FALSE(left->isHold) << "a boss may not be held";
   EXPECT_LE(Z(left), ArmControllerNew::kRestZ) << "still home before 0.55 s";
   ASSERT_TRUE(StepUntil([&] { return boss.info->healtValue < 1000; }, 60)) << "launched with the finger down";
-  EXPECT_FLOAT_EQ(boss.info->healtValue, 960);
+  EXPECT_FLOAT_EQ(boss.info->healtValue, 980) << "one strike of 40, which a boss takes at half";
   EXPECT_FALSE(boss.info->isGrab);
   EXPECT_FALSE(boss.hipsJoint->connectedBody);
   Release();

@@ -19,6 +19,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/ObjectManagerNew.h"
 #include "game/levels/ManagerJX.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/robots/EnemyMove.h"
 #include "game/robots/EnemyInfoNew.h"
 #include "game/screens/UIManagerGorvane.h"
 
@@ -57,6 +59,28 @@ class ArmLevelTest : public ::testing::Test {
     builder->_gameUIManager->TapToPlayClicked();
     e->StepSeconds(0.5f, kFrame);
     ASSERT_TRUE(game::GameManager::Instance(*e)->RunGame());
+    // The spawners' copies carry their templates' names; give the path's robots names of
+    // their own so a script can press on one.
+    game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    for (size_t i = 0; i < path->enemyList.size(); ++i) {
+      engine::Transform* root = path->enemyList[i]->GetTransform().Parent();
+      ASSERT_NE(root, nullptr);
+      root->GetObject().SetName("Robot" + std::to_string(i));
+    }
+  }
+  /// The path from a root object to `o`, as scripts name objects.
+  static std::string PathOf(const engine::Object& o) {
+    std::string path = o.Name();
+    for (engine::Transform* t = o.GetTransform().Parent(); t; t = t->Parent()) path = t->GetObject().Name() + "/" + path;
+    return path;
+  }
+  /// The path of robot `name`'s hips.
+  std::string HipsOf(const char* name) const {
+    engine::Object* robot = e->FindObject(name);
+    if (!robot) return name;
+    engine::Transform* hips = robot->GetTransform().Find("Ragdoll/mixamorig:Hips");
+    return hips ? PathOf(hips->GetObject()) : name;
   }
   /// Runs `script`, whose times count from now.
   void Script(const std::string& lines) {
@@ -87,7 +111,7 @@ TEST_F(ArmLevelTest, AQuickPressOnARobotsBodyLaunchesTheHandAndHurtsTheRobot) {
   const float before = robot->healtValue;
   auto* arm = game::ObjectManagerNew::Instance(*e)->leftArm->GetComponent<game::LeftArmControllerNew>();
   ASSERT_NE(arm, nullptr);
-  Script("0.1 press-object \"Robot1/Ragdoll/mixamorig:Hips\"\n0.134 release\n");
+  Script("0.1 press-object \"" + HipsOf("Robot1") + "\"\n0.134 release\n");
   float furthest = 0;
   for (int i = 0; i < 60; ++i) {
     e->Step(kFrame);
@@ -102,7 +126,7 @@ TEST_F(ArmLevelTest, AHeldPressGrabsTheRobot) {
   game::EnemyInfoNew* robot = Robot("Robot0");
   ASSERT_NE(robot, nullptr);
   auto* arm = game::ObjectManagerNew::Instance(*e)->leftArm->GetComponent<game::LeftArmControllerNew>();
-  Script("0.1 press-object \"Robot0/Ragdoll/mixamorig:Hips\"\n0.6 move 200 600\n");
+  Script("0.1 press-object \"" + HipsOf("Robot0") + "\"\n0.6 move 200 600\n");
   e->StepSeconds(0.9f, kFrame);
   EXPECT_TRUE(arm->isHold);
   EXPECT_TRUE(arm->isBusy) << "grabbed";

@@ -101,6 +101,22 @@
 #include "game/screens/MultiplyBarController.h"
 #include "game/screens/Rate.h"
 #include "game/screens/UnlockPanelParent.h"
+// arms: older components that scenes and templates may still carry
+#include "game/arms/ArmController.h"
+#include "game/arms/ArmOldController.h"
+#include "game/arms/DamageObjectController.h"
+#include "game/arms/Dragging.h"
+#include "game/arms/FindFaceObject.h"
+#include "game/arms/HandController.h"
+#include "game/arms/IronPiece.h"
+#include "game/arms/LaserCollider.h"
+#include "game/arms/LaserColliderOnEnemy.h"
+#include "game/arms/LeftArmController.h"
+#include "game/arms/LeftHandCollider.h"
+#include "game/arms/MouseDrag.h"
+#include "game/arms/PlayerMovementController.h"
+#include "game/arms/RightArmStopper.h"
+#include "game/arms/ShieldHold.h"
 
 namespace game {
 
@@ -220,6 +236,22 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<EnemyControllerMap>();
   r.Register<TutorialRobotControl>();
   r.Register<AudienceRandomAnimation>();
+  // arms: older components that scenes and templates may still carry
+  r.Register<DamageObjectController>();
+  r.Register<RightArmStopper>();
+  r.Register<ShieldHold>();
+  r.Register<PlayerMovementController>();
+  r.Register<ArmOldController>();
+  r.Register<Dragging>();
+  r.Register<LeftHandCollider>();
+  r.Register<MouseDrag>();
+  r.Register<ArmController>();
+  r.Register<LeftArmController>();
+  r.Register<HandController>();
+  r.Register<IronPiece>();
+  r.Register<LaserColliderOnEnemy>();
+  r.Register<FindFaceObject>();
+  r.Register<LaserCollider>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

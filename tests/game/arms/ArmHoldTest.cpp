@@ -42,6 +42,8 @@ TEST_F(ArmHoldTest, AHeldPressGrabsLocksAndReleasesCleanly) {
   EXPECT_FLOAT_EQ(robot.puppet->muscleSpring, 50000);
   EXPECT_FLOAT_EQ(robot.puppet->muscleDamper, 50000);
   EXPECT_FLOAT_EQ(robot.puppet->pinWeight, 10);
+  // The left arm's hand drains at 15 a second, which a held robot takes twice over.
+  EXPECT_NEAR(robot.info->healtValue, 100 - 2 * 15 * 0.45f, 1.5f) << "the drain runs while held";
 
   // The finger steers the pivot, never past the pitch bounds, and pulls the hips gently.
   for (engine::Vec2 at : {engine::Vec2{270, 960}, engine::Vec2{0, 0}, engine::Vec2{540, 0}, engine::Vec2{540, 960}}) {

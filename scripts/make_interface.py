@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the level interface (the GameUI subtree of content/Resources/ZefkoPrefabGorvane.json)
-and its flat sprites under content/Resources/UI/Sprites/. Laid out on the 1080x1920 reference
-canvas. Run from the repository root after changing the layout; the output is committed."""
+"""Writes the level interface (the GameUI subtree of content/Resources/ZefkoPrefabGorvane.json),
+laid out on the 1080x1920 reference canvas. Its pictures (UI/Sprites/) are drawn by
+scripts/make_icons.py: panels and buttons are nine-sliced white frames tinted by their image
+colour, icons are white on transparent. Run from the repository root after changing the
+layout; the output is committed."""
 import json
-import os
 
 ROOT = "ZefkoPrefabGorvane/GameUI"
 HUB = "content/Resources/ZefkoPrefabGorvane.json"
-SPRITES = "content/Resources/UI/Sprites"
 
 PANEL = "#F4F6FA"
 INK = "#1E2530"
@@ -19,12 +19,8 @@ GREY = "#8A93A3"
 GOLD = "#F2C14E"
 RED = "#D64545"
 
-SPRITE_FACES = {
-    "DotGreen": GREEN, "DotOrange": ORANGE, "DotWhite": "#FFFFFF", "BossOrange": ORANGE,
-    "KeyFilled": GOLD, "KeyBack": "#3A4250",
-    "World0": "#6BB3E8", "World1": "#7CCB7A", "World2": "#E8B25A", "World3": "#C77DD8",
-    "World4": "#E86B6B", "World5": "#5AD1C4", "World6": "#A9B4C6", "World7": "#F2D16B",
-}
+HUD_BACK = "#1E2530CC"
+SLICED = 1
 
 
 def rt(amin, amax, size, pos=(0, 0), pivot=None):
@@ -42,10 +38,14 @@ def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
     return rt(anchor, anchor, (w, h), (x, y), pivot)
 
 
-def image(color, sprite=None, raycast=True):
+def image(color, sprite=None, raycast=True, sliced=False, aspect=False):
     f = {"color": color}
     if sprite:
         f["sprite"] = {"resource": "UI/Sprites/" + sprite}
+    if sliced:
+        f["type"] = SLICED
+    if aspect:
+        f["preserveAspect"] = True
     if not raycast:
         f["raycastTarget"] = False
     return {"type": "Image", "fields": f}
@@ -68,14 +68,32 @@ def label(name, t, size, color=INK, w=900, h=120, x=0, y=0, align=4):
     return node(name, [at(x, y, w, h), text(t, size, color, align)])
 
 
-def button(name, caption, method, x, y, w=520, h=150, color=GREEN, target=ROOT, size=60, active=True, children=()):
+def frame(color, raycast=True):
+    """A rounded panel tinted `color`."""
+    return image(color, "Panel", raycast, sliced=True)
+
+
+def icon(name, picture, x=0, y=0, w=80, h=80, color="#FFFFFF", anchor=(0.5, 0.5)):
+    return node(name, [at(x, y, w, h, anchor), image(color, picture, raycast=False, aspect=True)])
+
+
+def button(name, caption, method, x, y, w=520, h=150, color=GREEN, target=ROOT, size=60, active=True, children=(), picture=None):
+    """A raised, rounded button; with `picture`, an icon left of the caption (or alone)."""
     call = {"target": {"object": target}, "method": method}
-    kids = [node("Label", [full(), text(caption, size, "#FFFFFF")])] + list(children)
-    return node(name, [at(x, y, w, h), image(color), {"type": "Button", "fields": {"onClick": [call]}}], kids, active)
+    kids = []
+    if picture and caption:
+        kids.append(icon("Icon", picture, -w / 2 + h * 0.55, 4, h * 0.6, h * 0.6))
+        kids.append(node("Label", [rt((0, 0), (1, 1), (-h * 0.8, 0), (h * 0.4, 4)), text(caption, size, "#FFFFFF")]))
+    elif picture:
+        kids.append(icon("Icon", picture, 0, 4, h * 0.62, h * 0.62))
+    else:
+        kids.append(node("Label", [rt((0, 0), (1, 1), (0, 0), (0, 4)), text(caption, size, "#FFFFFF")]))
+    kids += list(children)
+    return node(name, [at(x, y, w, h), image(color, "Button", sliced=True), {"type": "Button", "fields": {"onClick": [call]}}], kids, active)
 
 
 def panel(name, w, h, children, y=0, color=PANEL):
-    return node(name, [at(0, y, w, h), image(color)], children)
+    return node(name, [at(0, y, w, h), frame(color)], children)
 
 
 def screen(name, children, active=False, extra=()):
@@ -90,34 +108,34 @@ def ref(path, component=None):
 
 
 def hud():
-    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), image("#1E2530CC")], [
-        node("Icon", [rt((0, 0.5), (0, 0.5), (70, 70), (60, 0)), image(GOLD)]),
-        node("Count", [rt((0, 0), (1, 1), (-120, 0), (50, 0)), text("0", 64, "#FFFFFF", 3)]),
+    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), frame(HUD_BACK)], [
+        node("Icon", [rt((0, 0.5), (0, 0.5), (80, 80), (60, 0)), image("#FFFFFF", "Bolt", aspect=True)]),
+        node("Count", [rt((0, 0), (1, 1), (-130, 0), (55, 0)), text("0", 64, "#FFFFFF", 3)]),
     ])
-    level = node("LevelHolder", [at(0, -90, 300, 100, (0.5, 1)), image("#1E2530CC")], [
+    level = node("LevelHolder", [at(0, -90, 300, 100, (0.5, 1)), frame(HUD_BACK)], [
         node("Label", [full(), text("Lvl.1", 60, "#FFFFFF")]),
     ])
     dots = [node("Dot%d" % i, [at(-200 + i * 80, 0, 56, 56), image("#FFFFFF", "DotWhite")]) for i in range(4)]
     dots.append(node("Dot4", [at(120, 0, 56, 56), image("#FFFFFF", "DotWhite")]))
-    strip = node("WorldStrip", [at(0, -220, 760, 110, (0.5, 1)), image("#1E2530AA")], [
-        node("CurrentWorld", [at(-320, 0, 90, 90), image("#FFFFFF", "World0")]),
+    strip = node("WorldStrip", [at(0, -220, 800, 120, (0.5, 1)), frame("#1E2530AA")], [
+        node("CurrentWorld", [at(-330, 0, 96, 96), image("#FFFFFF", "World0")]),
         *dots,
-        node("Boss", [at(210, 0, 76, 76), image("#FFFFFF", "DotWhite")], [
-            node("Label", [full(), text("B", 44, INK)])]),
-        node("NextWorld", [at(320, 0, 90, 90), image("#FFFFFF", "World1")]),
+        node("Boss", [at(210, 0, 80, 80), image("#FFFFFF", "BossIdle")]),
+        node("NextWorld", [at(330, 0, 96, 96), image("#FFFFFF", "World1")]),
     ])
-    keys = node("KeyHolder", [at(40, -200, 300, 90, (0, 1), (0, 1)), image("#1E2530AA")],
-                [node("Key%d" % i, [at(55 + i * 95, 0, 70, 70, (0, 0.5)), image("#FFFFFF", "KeyBack")]) for i in range(3)],
+    keys = node("KeyHolder", [at(40, -200, 330, 100, (0, 1), (0, 1)), frame("#1E2530AA")],
+                [node("Key%d" % i, [at(65 + i * 100, 0, 90, 90, (0, 0.5)), image("#FFFFFF", "KeyBack", aspect=True)]) for i in range(3)],
                 active=False)
-    pause = button("PauseBtn", "II", "Pause", 0, 0, 110, 110, BLUE, size=56)
-    pause["components"][0] = at(40, -60, 110, 110, (0, 1), (0, 1))
-    restart = button("RestartBtn", "R", "RestartBtnRusko", 0, 0, 110, 110, GREY, size=56)
-    restart["components"][0] = at(170, -60, 110, 110, (0, 1), (0, 1))
+    pause = button("PauseBtn", "", "Pause", 0, 0, 120, 120, BLUE, picture="Pause")
+    pause["components"][0] = at(40, -60, 120, 120, (0, 1), (0, 1))
+    restart = button("RestartBtn", "", "RestartBtnRusko", 0, 0, 120, 120, GREY, picture="Restart")
+    restart["components"][0] = at(180, -60, 120, 120, (0, 1), (0, 1))
     market = node("MarketButton", [at(0, 0, 0, 0)], [
-        node("Button", [at(-307, 360, 200, 200, (1, 0.5)), image(ORANGE),
+        node("Button", [at(-307, 360, 200, 200, (1, 0.5)), image(ORANGE, "Button", sliced=True),
                         {"type": "Button", "fields": {"onClick": [{"target": {"object": ROOT}, "method": "OpenMarket"}]}}], [
-            node("Label", [full(), text("HANDS", 40, "#FFFFFF")]),
-            node("Badge", [at(80, 80, 56, 56), image(RED)], [node("Mark", [full(), text("!", 44, "#FFFFFF")])], active=False),
+            icon("Icon", "Market", 0, 22, 110, 110),
+            node("Label", [at(0, -62, 190, 56), text("HANDS", 40, "#FFFFFF")]),
+            node("Badge", [at(80, 80, 60, 60), image(RED, "DotWhite")], [node("Mark", [full(), text("!", 44, "#FFFFFF")])], active=False),
         ]),
     ])
     tap = node("TapToStart", [full(), image("#00000000"), {"type": "StarterEvent"}], [
@@ -127,29 +145,34 @@ def hud():
     return [bolt_keeper, level, strip, keys, pause, restart, market, tap]
 
 
-def toggle(name, caption, method, y):
+def toggle(name, caption, method, y, picture):
+    def face(which, color, label, active):
+        return node(which, [full(), image(color, "Button", sliced=True)], [
+            icon("Icon", picture + which, -58, 4, 74, 74),
+            node("Label", [at(42, 4, 130, 100), text(label, 48, "#FFFFFF")]),
+        ], active)
     return node(name, [at(0, y, 760, 130)], [
         node("Caption", [at(-170, 0, 400, 120), text(caption, 56, INK, 3)]),
-        node("Switch", [at(230, 0, 220, 110), image("#00000000"),
+        node("Switch", [at(230, 0, 240, 116), image("#00000000"),
                         {"type": "Button", "fields": {"onClick": [{"target": {"object": ROOT}, "method": method}]}}], [
-            node("On", [full(), image(GREEN)], [node("Label", [full(), text("ON", 48, "#FFFFFF")])]),
-            node("Off", [full(), image(GREY)], [node("Label", [full(), text("OFF", 48, "#FFFFFF")])], active=False),
+            face("On", GREEN, "ON", True),
+            face("Off", GREY, "OFF", False),
         ]),
     ])
 
 
 def bolt_row(name, y):
-    return node(name, [at(0, y, 520, 130), image("#1E2530")], [
-        node("Icon", [at(-190, 0, 80, 80), image(GOLD)]),
+    return node(name, [at(0, y, 520, 130), frame(INK)], [
+        node("Icon", [at(-190, 0, 90, 90), image("#FFFFFF", "Bolt", aspect=True)]),
         node("Amount", [at(40, 0, 360, 120), text("0", 80, "#FFFFFF")]),
     ])
 
 
 def fill_hand(name, owner):
-    return node(name, [at(0, -330, 860, 420), image("#E3E8F0"), {"type": "FillHandController",
+    return node(name, [at(0, -330, 860, 420), frame("#E3E8F0"), {"type": "FillHandController",
                                                                   "fields": {"ernedBoltText": ref("%s/%s/Earned/Amount" % (owner, name), "Text")}}], [
         label("Title", "BOLTS FOR YOUR NEXT HAND", 48, INK, 820, 90, 0, 140),
-        node("Earned", [at(0, 30, 420, 110), image(INK)], [node("Amount", [full(), text("0", 70, "#FFFFFF")])]),
+        node("Earned", [at(0, 30, 420, 110), frame(INK)], [node("Amount", [full(), text("0", 70, "#FFFFFF")])]),
         button("Continue", "CONTINUE", "Continue", 0, -120, 460, 130, GREEN, target=None),
     ], active=False)
 
@@ -180,9 +203,9 @@ def fix_targets(n, path):
 def screens():
     pause = screen("PauseMenu", [panel("Panel", 900, 1000, [
         label("Title", "PAUSED", 96, INK, 860, 140, 0, 380),
-        toggle("Sound", "Sound", "SoundFXToggle", 200),
-        toggle("Music", "Music", "MusicToggle", 50),
-        toggle("Haptics", "Haptics", "HapticToggle", -100),
+        toggle("Sound", "Sound", "SoundFXToggle", 200, "Sound"),
+        toggle("Music", "Music", "MusicToggle", 50, "Music"),
+        toggle("Haptics", "Haptics", "HapticToggle", -100, "Haptics"),
         button("Resume", "RESUME", "Pause", 0, -290, 520, 150, BLUE),
         label("Version", "v-1.0", 40, GREY, 600, 60, 0, -430),
     ])])
@@ -197,11 +220,11 @@ def screens():
         bolt_row("Bolts", 150),
         button("Retry", "RETRY", "RetryBtn", 0, -40, 560, 160, GREEN),
         button("Skip", "SKIP LEVEL", "SkipLevelBtn", 0, -240, 560, 150, BLUE, children=[
-            node("Video", [at(-220, 0, 70, 70), image("#FFFFFF")], [node("Play", [full(), text(">", 50, BLUE)])])]),
+            node("Video", [at(-220, 4, 76, 60), image("#FFFFFF", "Button", sliced=True)], [node("Play", [full(), text(">", 46, BLUE)])])]),
     ])])
-    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), image("#1E2530E6", raycast=False)], [
+    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
         node("Text", [full(), text("", 52, "#FFFFFF")])], active=False)
-    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), image("#1E2530E6", raycast=False)], [
+    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
         node("Label", [full(), text("AD IS NOT READY!", 52, "#FFFFFF")])], active=False)
     done = button("DoneButton", "DONE", "DoneButtonClicked", 0, 200, 480, 150, GREEN, active=False)
     done["components"][0] = at(0, 200, 480, 150, (0.5, 0))
@@ -238,6 +261,8 @@ def support():
         node("ChestRoom", [at(0, 0, 10, 10), {"type": "ChestManager"}]),
         node("RewardCards", [at(0, 0, 10, 10), {"type": "CardController"}]),
         node("UnlockPanelParent", [at(0, 0, 10, 10), {"type": "UnlockPanelParent", "fields": {"unlockPanel": ref("UnlockPanel")}}]),
+        # Last, so the scene-change tint covers everything else.
+        node("SceneChangeEffect", [full(), image("#60606000", raycast=False)], active=False),
     ]
 
 
@@ -249,7 +274,7 @@ def manager_fields():
         "boltRewardMovePoint": ref("BoltKeeper/Icon"), "boltSpawnPoint": ref("BoltSpawnPoint"),
         "boltMoveController": ref("PayoutFlight", "BoltMoveController2D"),
         "boltMoveController_New": ref("HandFillFlight", "BoltMoveController2D_New"),
-        "checkInternetMenu": ref("CheckInternetMenu"),
+        "checkInternetMenu": ref("CheckInternetMenu"), "changeSceneEffect": ref("SceneChangeEffect", "Image"),
         "importantMessageInfo": ref("Toast"), "importantMessageInfoText": ref("Toast/Text", "Text"),
         "importantMessageInfoBonusLevel": ref("ToastBonus"),
         "pauseAnimator": ref("PauseMenu"), "pauseBtn": ref("PauseBtn"), "rateScript": ref("RatePopup", "Rate"),
@@ -301,11 +326,6 @@ def main():
     with open(HUB, "w") as f:
         json.dump(hub, f, indent=2)
         f.write("\n")
-    os.makedirs(SPRITES, exist_ok=True)
-    for name, color in SPRITE_FACES.items():
-        with open(os.path.join(SPRITES, name + ".json"), "w") as f:
-            json.dump({"asset": "Sprite", "fields": {"name": name, "rectSize": [64, 64], "color": color}}, f, indent=2)
-            f.write("\n")
 
 
 if __name__ == "__main__":

@@ -41,7 +41,57 @@ void FirstAnalytics::LogAdImpression(const AnalyticsParams& params, double value
   Log(std::move(entry));
 }
 
+void FirstAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+  isCollectionEnabled_ = enabled;
+  WriteSetting({0, "collectionEnabled", "", enabled ? "true" : "false"}, Json(enabled));
+}
+
+void FirstAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
+  if (name.empty()) {
+    engine_.Log().Warning("first analytics: a user property needs a name; ignored");
+    return;
+  }
+  WriteSetting({0, "userProperty", std::string(name), std::string(value)}, Json(std::string(value)));
+}
+
+void FirstAnalytics::SetUserId(std::string_view id) {
+  userId_ = std::string(id);
+  WriteSetting({0, "userId", "", userId_}, Json(userId_));
+}
+
+void FirstAnalytics::SetSessionTimeoutDuration(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) {
+    engine_.Log().Warning("first analytics: a session time-out must be a number of seconds, 0 or more; ignored");
+    return;
+  }
+  sessionTimeoutSeconds_ = seconds;
+  WriteSetting({0, "sessionTimeout", "", std::to_string(seconds)}, Json(seconds));
+}
+
+std::string FirstAnalytics::UserProperty(std::string_view name) const {
+  for (auto it = settings_.rbegin(); it != settings_.rend(); ++it) {
+    if (it->setting == "userProperty" && it->property == name) return it->value;
+  }
+  return {};
+}
+
+void FirstAnalytics::WriteSetting(Setting setting, Json value) {
+  setting.t = engine_.GetTime().unscaledTime;
+  Json line = Json::MakeObject();
+  line.Set("t", Json(setting.t));
+  line.Set("setting", Json(setting.setting));
+  if (!setting.property.empty()) line.Set("property", Json(setting.property));
+  line.Set("value", std::move(value));
+  file_.Append(line);
+  settings_.push_back(std::move(setting));
+}
+
 void FirstAnalytics::Log(Entry entry) {
+  // Off means nothing is collected at all, not even locally.
+  if (!isCollectionEnabled_) {
+    engine_.Log().Debug("first analytics: collection is off; dropped " + entry.name);
+    return;
+  }
   entry.t = engine_.GetTime().unscaledTime;
   if (!MakeKeysUnique(entry.params)) {
     engine_.Log().Warning("first analytics: event \"" + entry.name + "\" repeats a parameter; the last value is kept");

@@ -9,6 +9,14 @@
 // number), and an entry of the in-memory record that tests read. With no data folder, the
 // record only. A file that cannot be written is one logged error; the record still fills.
 //
+// The service's settings are lines of their own, without "name" or "kind", so readers of
+// events pass them by:
+//
+//   {"t": 0.0, "setting": "collectionEnabled", "value": true}
+//   {"t": 0.0, "setting": "userProperty", "property": "sign_up_method", "value": "guest"}
+//   {"t": 0.0, "setting": "userId", "value": "4f…"}
+//   {"t": 0.0, "setting": "sessionTimeout", "value": 1800.0}     (seconds)
+//
 //   engine.Service<engine::FirstAnalytics>()
 
 #include <optional>
@@ -44,6 +52,30 @@ class FirstAnalytics {
   /// recorded as 0, with a warning.
   void LogAdImpression(const AnalyticsParams& params, double value);
 
+  /// While collection is off, events are dropped (neither written nor recorded). On at start.
+  void SetAnalyticsCollectionEnabled(bool enabled);
+  bool IsCollectionEnabled() const { return isCollectionEnabled_; }
+  /// A user property; an empty name is refused (a warning, nothing written).
+  void SetUserProperty(std::string_view name, std::string_view value);
+  /// The user id the events belong to.
+  void SetUserId(std::string_view id);
+  /// How long the app may sit in the background before a new session starts; a value that is
+  /// negative or not finite is refused (a warning, nothing written).
+  void SetSessionTimeoutDuration(double seconds);
+
+  struct Setting {
+    double t = 0;
+    std::string setting;   // "collectionEnabled", "userProperty", "userId", "sessionTimeout"
+    std::string property;  // the user property's name
+    std::string value;     // text; "true"/"false" and seconds in decimal for the others
+  };
+  /// Every setting since the start, oldest first.
+  const std::vector<Setting>& Settings() const { return settings_; }
+  const std::string& UserId() const { return userId_; }
+  /// The user property's value; empty when it was never set.
+  std::string UserProperty(std::string_view name) const;
+  double SessionTimeoutSeconds() const { return sessionTimeoutSeconds_; }
+
   struct Entry {
     double t = 0;
     std::string name;
@@ -57,10 +89,15 @@ class FirstAnalytics {
 
  private:
   void Log(Entry entry);
+  void WriteSetting(Setting setting, Json value);
 
   Engine& engine_;
   JsonLinesFile file_;
   std::vector<Entry> record_;
+  std::vector<Setting> settings_;
+  bool isCollectionEnabled_ = true;
+  std::string userId_;
+  double sessionTimeoutSeconds_ = 1800;
 };
 
 }  // namespace engine

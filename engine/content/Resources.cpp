@@ -8,6 +8,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/ObjectCloner.h"
 #include "engine/content/SceneManager.h"
+#include "engine/render/TextureFile.h"
 
 namespace engine {
 
@@ -165,6 +166,14 @@ void Resources::LoadInto(Entry& e, std::string_view path) {
     FieldReader reader(*fields, resolver, errors, "asset '" + type->AsString() + "'");
     asset->Fields(reader);
     reader.ReportUnknownFields();
+    // A texture naming a picture file reads it now; one that cannot be read stays its flat
+    // colour, so a broken picture shows as a block instead of stopping the game.
+    if (auto* texture = dynamic_cast<Texture*>(asset.get()); texture && !texture->file.empty()) {
+      std::string fileError;
+      if (!LoadTextureFile(*texture, engine_.Options().contentDir + "/Resources", fileError)) {
+        errors.Add("asset 'Texture': " + fileError);
+      }
+    }
     return;
   }
 

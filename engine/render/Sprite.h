@@ -10,6 +10,19 @@
 
 namespace engine {
 
+/// The frame of a nine-sliced picture, in pixels of its rectangle from each edge: a Sliced
+/// image keeps these bands at their size and stretches only what lies between them.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  void Fields(FieldVisitor& v) {
+    v.Field("left", left);
+    v.Field("bottom", bottom);
+    v.Field("right", right);
+    v.Field("top", top);
+  }
+  bool IsEmpty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
 class Sprite : public Asset {
   ENGINE_ASSET(Sprite)
 
@@ -23,6 +36,8 @@ class Sprite : public Asset {
   Vec2 pivot{0.5f, 0.5f};
   /// What the picture is drawn as without a texture (and tints nothing otherwise).
   Color color = Color::White();
+  /// Nine-slice frame (none by default).
+  SpriteBorder border;
 
   void Fields(FieldVisitor& v) override {
     v.Field("name", name);
@@ -31,6 +46,7 @@ class Sprite : public Asset {
     v.Field("rectSize", rectSize);
     v.Field("pivot", pivot);
     v.Field("color", color);
+    v.Field("border", border);
   }
 
   /// Pixels.

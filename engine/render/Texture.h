@@ -1,6 +1,7 @@
 #pragma once
 // An image asset. The greybox look draws most textures as their flat `color`; pixels are
-// optional (code-made images, screenshots, fonts).
+// optional: code-made images, screenshots, fonts, or a PNG named by `file` that the resource
+// loader reads (engine/render/TextureFile.h).
 
 #include <cstdint>
 #include <string>
@@ -20,12 +21,16 @@ class Texture : public Asset {
   int height = 1;
   /// What the image is drawn as when it has no pixels.
   Color color = Color::White();
+  /// A PNG under content/Resources holding the pixels ("UI/Icons/Bolt.png"); its size
+  /// replaces width and height. Empty: no file. One that cannot be read leaves the flat colour.
+  std::string file;
 
   void Fields(FieldVisitor& v) override {
     v.Field("name", name);
     v.Field("width", width);
     v.Field("height", height);
     v.Field("color", color);
+    v.Field("file", file);
   }
 
   /// RGBA, 8 bits a channel, rows from the bottom; empty when the image has no pixels.

@@ -27,6 +27,9 @@ struct UiDrawItem {
   std::array<Vec2, 4> corners{};
   /// The corners' bounds.
   Rect screenRect;
+  /// The rectangle's own size in canvas units (before any scale); a sliced image's border
+  /// pixels are canvas units, so this says how much of the rectangle they take.
+  Vec2 localSize;
   /// Colour with the enclosing canvas groups' alpha multiplied in.
   Color color;
 

@@ -231,6 +231,7 @@ std::vector<UiDrawItem> UiEventSystem::BuildDrawList() const {
     RectTransform* rt = g->GetRectTransform();
     item.corners = rt->ScreenCorners();
     item.screenRect = rt->ScreenRect();
+    item.localSize = rt->LocalRect().Size();
     item.color = g->DrawColor();
     if (auto* image = dynamic_cast<const Image*>(g)) {
       item.kind = UiDrawItem::Kind::Image;

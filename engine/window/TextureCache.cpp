@@ -10,13 +10,16 @@ namespace engine {
 
 namespace {
 
-GLuint MakeTexture(GLint internalFormat, GLenum format, int w, int h, const void* pixels) {
+// Pictures are drawn far below their size (a 128-pixel icon as a 35-pixel button face), so
+// engine textures get mipmaps: plain linear sampling would skip texels and break edges up.
+GLuint MakeTexture(GLint internalFormat, GLenum format, int w, int h, const void* pixels, bool mipmaps = false) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -68,7 +71,7 @@ unsigned TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
   }
   DriverLeakScope driver;
   Entry e;
-  e.id = MakeTexture(GL_RGBA8, GL_RGBA, texture->width, texture->height, pixels.data());
+  e.id = MakeTexture(GL_RGBA8, GL_RGBA, texture->width, texture->height, pixels.data(), true);
   e.owner = texture;
   e.data = pixels.data();
   e.size = pixels.size();

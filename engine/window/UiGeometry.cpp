@@ -1,6 +1,7 @@
 #include "engine/window/UiGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/window/TextAtlas.h"
@@ -67,6 +68,42 @@ QuadVertex Vertex(Vec2 pos, Vec2 uv, Color color, QuadMode mode) {
   return {{pos.x, pos.y, 0}, uv, color, static_cast<float>(mode)};
 }
 
+// The cuts of one axis: band sizes `lo` and `hi` (canvas units) on a rectangle `length` long,
+// as fractions 0 … 1 of it; bands that do not fit shrink in proportion, meeting in the middle.
+std::array<float, 4> SliceCuts(float lo, float hi, float length) {
+  lo = std::max(lo, 0.0f);
+  hi = std::max(hi, 0.0f);
+  if (length <= 0) return {0, 0.5f, 0.5f, 1};
+  const float sum = lo + hi;
+  const float shrink = sum > length ? length / sum : 1.0f;
+  return {0, lo * shrink / length, 1 - hi * shrink / length, 1};
+}
+
+void AppendSliced(const UiDrawItem& item, const Frame& f, Color color, Vec2 uvMin, Vec2 uvMax, const QuadTexture& texture,
+                  QuadList& out) {
+  const Sprite& sprite = *item.sprite;
+  const SpriteBorder& b = sprite.border;
+  const std::array<float, 4> xs = SliceCuts(b.left, b.right, item.localSize.x);
+  const std::array<float, 4> ys = SliceCuts(b.bottom, b.top, item.localSize.y);
+  // The texture's own cuts: the border in pixels of the sprite's rectangle, held inside it.
+  const float rw = std::max(sprite.rectSize.x, 1.0f), rh = std::max(sprite.rectSize.y, 1.0f);
+  const float uLo = math::Clamp01(b.left / rw), uHi = math::Clamp01(b.right / rw);
+  const float vLo = math::Clamp01(b.bottom / rh), vHi = math::Clamp01(b.top / rh);
+  const std::array<float, 4> us{0, uLo, std::max(uLo, 1 - uHi), 1};
+  const std::array<float, 4> vs{0, vLo, std::max(vLo, 1 - vHi), 1};
+  auto at = [&](int i, int j) {
+    const Vec2 uv{uvMin.x + (uvMax.x - uvMin.x) * us[i], uvMin.y + (uvMax.y - uvMin.y) * vs[j]};
+    return Vertex(f.At({xs[i], ys[j]}), uv, color, QuadMode::Textured);
+  };
+  for (int j = 0; j < 3; ++j) {
+    if (ys[j + 1] <= ys[j]) continue;
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i]) continue;
+      out.AddQuad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), texture);
+    }
+  }
+}
+
 void AppendImage(const UiDrawItem& item, QuadList& out) {
   Color color = item.color;
   QuadTexture texture;
@@ -108,6 +145,10 @@ void AppendImage(const UiDrawItem& item, QuadList& out) {
     const Vec2 uv{uvMin.x + (uvMax.x - uvMin.x) * unit.x, uvMin.y + (uvMax.y - uvMin.y) * unit.y};
     return Vertex(f.At(inBox), uv, color, QuadMode::Textured);
   };
+  if (item.imageType == ui::ImageType::Sliced && texture.texture && !item.sprite->border.IsEmpty()) {
+    AppendSliced(item, f, color, uvMin, uvMax, texture, out);
+    return;
+  }
   if (item.imageType != ui::ImageType::Filled) {
     out.AddQuad(vertexAt({0, 0}), vertexAt({1, 0}), vertexAt({1, 1}), vertexAt({0, 1}), texture);
     return;

@@ -13,7 +13,10 @@
 // Sweeps run clockwise (as seen on the screen) when fillClockwise, from the edge that makes
 // the sweep stay inside the rectangle; angles are measured in the rectangle's own 0 … 1
 // square, so a quarter fill of Radial360 reaches a corner whatever the rectangle's shape.
-// Sliced and tiled images draw as simple ones.
+// Sliced images whose sprite has a border and pixels keep the border bands at their size (one
+// canvas unit a pixel, scaled with the rectangle) and stretch the middle; when the rectangle
+// is smaller than both bands together, they shrink in proportion. Without a border or pixels,
+// and for tiled images, they draw as simple ones.
 //
 // Text: laid out by the TextAtlas inside the item's (possibly rotated or scaled) rectangle;
 // no font means no text, never a failure.

@@ -8,6 +8,7 @@
 #include "engine/analytics/SecondAnalytics.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequests.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/core/ObjectManagerNew.h"
 #include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
+#include "game/core/toolkit/ZefkoGamesUtility.h"
 #include "game/levels/BoltMoveController2D.h"
 #include "game/levels/BoltMoveController2D_New.h"
 #include "game/levels/ManagerJX.h"
@@ -125,6 +127,8 @@ void UIManagerGorvane::Fields(engine::FieldVisitor& v) {
   v.Field("unlockPanelParent", unlockPanelParent);
   v.Field("developmentKeys", developmentKeys);
   v.Field("appVersion", appVersion);
+  v.Field("countryProbeUrl", countryProbeUrl);
+  v.Field("signUpMethod", signUpMethod);
 }
 
 // --- Small helpers ----------------------------------------------------------------------------
@@ -387,6 +391,81 @@ void UIManagerGorvane::CheckInternetRetryButtonClicked() {
   }
 }
 
+void UIManagerGorvane::InternetCheckerController() {
+  std::string url = countryProbeUrl;
+  if (url.empty() && _gameManager) url = _gameManager->countryProbeUrl;
+  if (url.empty()) {
+    // Without an address there is nothing to ask: the probe can only say "no connection".
+    Log().Warning("UIManagerGorvane: no country address for the connectivity probe");
+    GameAnalytics::SendLevelId(GetEngine(), "InternetPassive", LevelIdText());
+    return;
+  }
+  // The level label at the probe's start: the answer may come after the level has moved on.
+  StartRoutine(InternetProbeRoutine(std::move(url), LevelIdText()));
+}
+
+engine::Routine UIManagerGorvane::InternetProbeRoutine(std::string url, std::string levelId) {
+  engine::WebRequestOp probe = GetEngine().Service<engine::WebRequests>().Get(std::move(url), kProbeTimeoutSeconds);
+  engine::WaitFor wait(probe);
+  co_await wait;
+  GameAnalytics::SendLevelId(GetEngine(), probe->isSuccess ? "InternetActive" : "InternetPassive", levelId);
+}
+
+namespace {
+const engine::Color kSceneChangeGrey{96.0f / 255.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1};
+}  // namespace
+
+void UIManagerGorvane::TweenTint(engine::Color to, float seconds, float delay) {
+  engine::ui::Image* tint = changeSceneEffect.Get();
+  if (!tint) return;
+  ImageRef ref = changeSceneEffect;
+  GetEngine()
+      .Tweens()
+      .To<engine::Color>(
+          tint, [ref] { return ref ? ref->GetColor() : engine::Color{}; },
+          [ref](engine::Color c) {
+            if (ref) ref->SetColor(c);
+          },
+          to, seconds)
+      .SetDelay(delay);
+}
+
+void UIManagerGorvane::StartPlaySceneChangeEffect(float /*time*/) {
+  if (!changeSceneEffect) {
+    Log().Warning("UIManagerGorvane: no scene-change tint to play");
+    return;
+  }
+  StartRoutine(SceneChangeRoutine());
+}
+
+engine::Routine UIManagerGorvane::SceneChangeRoutine() {
+  changeSceneEffect->GetObject().SetActive(true);
+  TweenTint(kSceneChangeGrey, 0.7f, 0);
+  engine::Color clear = kSceneChangeGrey;
+  clear.a = 0;
+  TweenTint(clear, 0.7f, 2);
+  co_await engine::WaitSeconds(2.4f);
+  if (changeSceneEffect) changeSceneEffect->GetObject().SetActive(false);
+}
+
+void UIManagerGorvane::PlaySceneChangeEffect2() {
+  if (!changeSceneEffect) {
+    Log().Warning("UIManagerGorvane: no scene-change tint to play");
+    return;
+  }
+  changeSceneEffect->GetObject().SetActive(true);
+  TweenTint(kSceneChangeGrey, 0.7f, 0);
+}
+
+void UIManagerGorvane::InitializeAnalytics() {
+  auto& first = GetEngine().Service<engine::FirstAnalytics>();
+  first.SetAnalyticsCollectionEnabled(true);
+  first.SetUserProperty("sign_up_method", signUpMethod);
+  first.SetUserId(toolkit::ZefkoGamesUtility::GetUserId(GetEngine()));
+  first.SetSessionTimeoutDuration(kSessionTimeoutSeconds);
+  analyticsInitialized = true;
+}
+
 void UIManagerGorvane::BlackAnim(const std::string& trigger) {
   if (blackAnimator) {
     blackAnimator->SetTrigger(trigger);
@@ -632,7 +711,14 @@ bool UIManagerGorvane::OnButtonCall(const engine::ui::ButtonCall& call) {
       {"LevelCompletedAfterBoss", &UIManagerGorvane::LevelCompletedAfterBoss},
       {"LevelCompletedBonusLevel", &UIManagerGorvane::LevelCompletedBonusLevel},
       {"LevelCompletedSimpleBossLevel", &UIManagerGorvane::LevelCompletedSimpleBossLevel},
+      {"InternetCheckerController", &UIManagerGorvane::InternetCheckerController},
+      {"PlaySceneChangeEffect2", &UIManagerGorvane::PlaySceneChangeEffect2},
+      {"InitializeAnalytics", &UIManagerGorvane::InitializeAnalytics},
   };
+  if (call.method == "StartPlaySceneChangeEffect") {
+    StartPlaySceneChangeEffect(static_cast<float>(call.argument));
+    return true;
+  }
   for (const auto& [name, fn] : kCalls) {
     if (call.method == name) {
       (this->*fn)();

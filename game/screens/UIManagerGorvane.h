@@ -134,11 +134,29 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   /// Development keys V, B and N open the win screens (off in shipped files).
   bool developmentKeys = false;
   std::string appVersion = "1.0";
+  /// The connectivity probe's address, the IP-to-country service's "/country/"; empty: the
+  /// level builder's countryProbeUrl.
+  std::string countryProbeUrl;
+  /// The sign-up-method user property InitializeAnalytics sets.
+  std::string signUpMethod = "guest";
+  static constexpr float kProbeTimeoutSeconds = 2;
+  static constexpr double kSessionTimeoutSeconds = 30 * 60;
 
   // --- Lifecycle, HUD and pause ---------------------------------------------------------------
   /// The tap to play: ignored until `isClickable`, then once.
   void TapToPlayClicked();
   void CheckInternetRetryButtonClicked();
+  /// A GET of the country address (2 s time-out); "InternetActive" when it succeeds, else
+  /// "InternetPassive", each with levelId. The answer's body is not read.
+  void InternetCheckerController();
+  /// Shows the scene-change tint, darkens it to opaque grey in 0.7 s, clears it from 2 s on
+  /// and hides it after 2.4 s of scaled time. `time` is not used.
+  void StartPlaySceneChangeEffect(float time);
+  /// Shows the tint and darkens it to opaque grey in 0.7 s.
+  void PlaySceneChangeEffect2();
+  /// Collection on, the sign-up-method user property, the install's user id and a 30-minute
+  /// session time-out on the first analytics service; sets analyticsInitialized.
+  void InitializeAnalytics();
   /// The counter shows the wallet rounded up.
   void UpdateBoltCountText();
   void BlackAnim(const std::string& trigger);
@@ -264,6 +282,10 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   engine::Routine OpenSuccessUIAfterBossNewUI();
   engine::Routine OpenSuccessUIBonusLevelNewUI();
   engine::Routine GameOverRoutine();
+  engine::Routine InternetProbeRoutine(std::string url, std::string levelId);
+  engine::Routine SceneChangeRoutine();
+  /// Tweens the tint's colour to `to` in `seconds` after `delay`.
+  void TweenTint(engine::Color to, float seconds, float delay);
   engine::Routine OlderBossRoutine();
   engine::Routine OlderBonusRoutine();
   void OfferMapsToRegistry();

@@ -258,4 +258,52 @@ TEST_F(AnalyticsFiles, SuspectValuesAreMadeConsistentAndWarned) {
   EXPECT_TRUE(e->Log().Contains("finite", LogLevel::Warning));
 }
 
+// Settings are lines of their own, between the events, with neither "name" nor "kind": a
+// reader that picks events by name passes them by.
+TEST_F(AnalyticsFiles, FirstServiceSettingsAreLinesReadersOfEventsPassBy) {
+  auto e = MakeEngine();
+  auto& first = e->Service<FirstAnalytics>();
+  first.LogEvent("before");
+  first.SetAnalyticsCollectionEnabled(true);
+  first.SetUserProperty("sign_up_method", "guest");
+  first.SetUserId("00ff");
+  first.SetSessionTimeoutDuration(1800);
+  // Refused, and written nowhere: a property without a name, a time-out that is no duration.
+  first.SetUserProperty("", "x");
+  first.SetSessionTimeoutDuration(-1);
+  first.SetSessionTimeoutDuration(std::nan(""));
+  first.LogEvent("after");
+  EXPECT_EQ(ReadLines(File("first.jsonl")), (std::vector<std::string>{
+                                                R"({"t":0.0,"name":"before","params":{}})",
+                                                R"({"t":0.0,"setting":"collectionEnabled","value":true})",
+                                                R"({"t":0.0,"setting":"userProperty","property":"sign_up_method","value":"guest"})",
+                                                R"({"t":0.0,"setting":"userId","value":"00ff"})",
+                                                R"({"t":0.0,"setting":"sessionTimeout","value":1800.0})",
+                                                R"({"t":0.0,"name":"after","params":{}})",
+                                            }));
+  // The event record holds events only; the settings have a record of their own.
+  ASSERT_EQ(first.Record().size(), 2u);
+  EXPECT_EQ(first.Settings().size(), 4u);
+  EXPECT_EQ(first.UserId(), "00ff");
+  EXPECT_EQ(first.UserProperty("sign_up_method"), "guest");
+  EXPECT_EQ(first.SessionTimeoutSeconds(), 1800);
+  EXPECT_TRUE(e->Log().Contains("needs a name", LogLevel::Warning));
+  EXPECT_TRUE(e->Log().Contains("session time-out", LogLevel::Warning));
+}
+
+TEST_F(AnalyticsFiles, WhileCollectionIsOffEventsAreDropped) {
+  auto e = MakeEngine();
+  auto& first = e->Service<FirstAnalytics>();
+  first.SetAnalyticsCollectionEnabled(false);
+  first.LogEvent("lost");
+  first.LogAdImpression({}, 1.0);
+  first.SetAnalyticsCollectionEnabled(true);
+  first.LogEvent("kept");
+  ASSERT_EQ(first.Record().size(), 1u);
+  EXPECT_EQ(first.Record()[0].name, "kept");
+  const auto lines = ReadLines(File("first.jsonl"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], R"({"t":0.0,"name":"kept","params":{}})");
+}
+
 }  // namespace

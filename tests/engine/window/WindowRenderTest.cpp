@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/window/WindowTestScene.h"
 
@@ -201,6 +202,56 @@ TEST_F(WindowScene, FilledImagesShowOnlyTheirFill) {
   EXPECT_TRUE(Near(image.At(150, 350), kGreen));
   EXPECT_TRUE(Near(image.At(250, 350), kSky));
   EXPECT_TRUE(Near(image.At(150, 450), kSky));
+}
+
+// A 32-pixel frame: red 8-pixel corners, green edges, a blue middle. Stretched as a simple
+// image the corners grow with the rectangle; sliced, they keep their 8 pixels.
+std::shared_ptr<engine::Sprite> FramedSprite() {
+  auto texture = std::make_shared<engine::Texture>();
+  std::vector<uint8_t> rgba(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool edgeX = x < 8 || x >= 24, edgeY = y < 8 || y >= 24;
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * 32 + x) * 4];
+      p[0] = edgeX && edgeY ? 255 : 0;
+      p[1] = edgeX != edgeY ? 255 : 0;
+      p[2] = !edgeX && !edgeY ? 255 : 0;
+      p[3] = 255;
+    }
+  }
+  EXPECT_TRUE(texture->SetPixels(32, 32, std::move(rgba)));
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  sprite->rectSize = {32, 32};
+  sprite->border = {8, 8, 8, 8};
+  return sprite;
+}
+
+TEST_F(WindowScene, ASlicedPanelKeepsItsCornersWhileTheMiddleStretches) {
+  const Color kBlue{0, 0, 1, 1};
+  auto sprite = FramedSprite();
+  engine::ui::Image* sliced = AddPanel("Sliced", 40, 100, 400, 160, Color::White());
+  sliced->SetSprite(sprite);
+  sliced->SetType(engine::ui::ImageType::Sliced);
+  engine::ui::Image* simple = AddPanel("Simple", 40, 400, 400, 160, Color::White());
+  simple->SetSprite(sprite);
+
+  const PixelImage image = Frame();
+  // Sliced: every corner is red for its 8 pixels and no further.
+  for (auto [x, y] : {std::pair{43, 103}, std::pair{436, 103}, std::pair{43, 256}, std::pair{436, 256}}) {
+    EXPECT_TRUE(Near(image.At(x, y), kRed)) << "corner pixel " << x << ", " << y;
+  }
+  EXPECT_TRUE(Near(image.At(60, 103), kGreen)) << "the bottom edge starts 8 pixels in";
+  EXPECT_TRUE(Near(image.At(43, 130), kGreen)) << "the left edge starts 8 pixels up";
+  EXPECT_TRUE(Near(image.At(240, 180), kBlue)) << "the middle stretches";
+  EXPECT_TRUE(Near(image.At(240, 103), kGreen));
+  // The same picture as a simple image: its corners stretch with it (a quarter of 400 wide).
+  EXPECT_TRUE(Near(image.At(60, 403), kRed));
+  // A rectangle smaller than both borders: they shrink together and meet in the middle.
+  sliced->GetRectTransform()->SetSizeDelta({10, 10});
+  const PixelImage small = Frame();
+  EXPECT_TRUE(Near(small.At(42, 102), kRed));
+  EXPECT_TRUE(Near(small.At(48, 108), kRed));
 }
 
 TEST_F(WindowScene, CanvasGroupsFadeTheirElementsAndSortingOrderStacksCanvases) {

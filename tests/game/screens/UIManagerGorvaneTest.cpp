@@ -2,11 +2,15 @@
 // win screens' routing and the move to the next level, game over with retry and skip, and the
 // payout flight's books.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/analytics/FirstAnalytics.h"
@@ -25,6 +29,7 @@
 #include "game/screens/FillHandController.h"
 #include "game/screens/Rate.h"
 #include "game/screens/UIManagerGorvane.h"
+#include "game/core/toolkit/ZefkoGamesUtility.h"
 
 namespace {
 
@@ -528,6 +533,112 @@ TEST_F(InterfaceTest, AWalletFlightIntoTheHandTakesItsPriceAtOnce) {
   EXPECT_EQ(flight->totalMoveBoltCount, 0);
   EXPECT_NEAR(panel->filled, 240, 1e-3) << "both flights reached the hand";
   EXPECT_EQ(ui->boltCountText->GetText(), "300");
+}
+
+// --- The connectivity probe, the scene-change tint and the analytics start ---------------------
+
+/// A loopback endpoint answering every GET with the status the test sets.
+class StatusServer {
+ public:
+  StatusServer() {
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      lastPath = req.path;
+      res.status = status.load();
+      res.set_content("{}", "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~StatusServer() { Stop(); }
+  void Stop() {
+    if (!thread_.joinable()) return;
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::atomic<int> status{200};
+  std::string lastPath;  // read only after the answer reached the game
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(InterfaceTest, TheConnectivityProbeSaysActiveOnlyForAnAnswer) {
+  struct Row {
+    const char* what;
+    int status;
+    bool serverUp;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"an answer", 200, true, "InternetActive"},
+      {"an error page", 503, true, "InternetPassive"},
+      {"nobody listening", 200, false, "InternetPassive"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StatusServer server;
+    server.status = r.status;
+    Boot([](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) { d.levelInd = 7; });
+    ui->countryProbeUrl = server.Url("/country/");
+    if (!r.serverUp) server.Stop();
+    ui->InternetCheckerController();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Count("InternetActive") + Count("InternetPassive") == 0 && std::chrono::steady_clock::now() < until) {
+      e->Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Count(r.expected), 1);
+    EXPECT_EQ(Count("InternetActive") + Count("InternetPassive"), 1);
+    for (const auto& entry : e->Service<engine::FirstAnalytics>().Record()) {
+      if (entry.name == r.expected) {
+        EXPECT_EQ(entry.params, (engine::AnalyticsParams{{"LevelId", "07"}}));
+      }
+    }
+    if (r.serverUp) {
+      EXPECT_EQ(server.lastPath, "/country/");
+    }
+  }
+}
+
+TEST_F(InterfaceTest, TheSceneChangeTintDarkensClearsAndHides) {
+  Boot();
+  ASSERT_TRUE(ui->changeSceneEffect);
+  engine::ui::Image* tint = ui->changeSceneEffect.Get();
+  EXPECT_FALSE(tint->GetObject().ActiveInHierarchy());
+  ui->StartPlaySceneChangeEffect(99);  // the argument means nothing
+  EXPECT_TRUE(tint->GetObject().ActiveInHierarchy());
+  Step(0.8f);
+  EXPECT_NEAR(tint->GetColor().a, 1, 1e-3f);
+  EXPECT_NEAR(tint->GetColor().r, 96 / 255.0f, 1e-3f);
+  Step(1.4f);  // 2.2 s: clearing, still shown
+  EXPECT_TRUE(tint->GetObject().ActiveInHierarchy());
+  EXPECT_LT(tint->GetColor().a, 1);
+  Step(0.3f);  // past 2.4 s
+  EXPECT_FALSE(tint->GetObject().ActiveInHierarchy());
+
+  // The second form only darkens, and the tint stays.
+  ui->PlaySceneChangeEffect2();
+  Step(3);
+  EXPECT_TRUE(tint->GetObject().ActiveInHierarchy());
+  EXPECT_NEAR(tint->GetColor().a, 1, 1e-3f);
+}
+
+TEST_F(InterfaceTest, TheAnalyticsStartSetsTheFirstServiceUp) {
+  Boot();
+  EXPECT_FALSE(ui->analyticsInitialized);
+  ui->InitializeAnalytics();
+  const auto& first = e->Service<engine::FirstAnalytics>();
+  EXPECT_TRUE(ui->analyticsInitialized);
+  EXPECT_TRUE(first.IsCollectionEnabled());
+  EXPECT_EQ(first.UserProperty("sign_up_method"), ui->signUpMethod);
+  EXPECT_FALSE(ui->signUpMethod.empty());
+  const std::string id = game::toolkit::ZefkoGamesUtility::GetUserId(*e);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(first.UserId(), id);
+  EXPECT_EQ(first.SessionTimeoutSeconds(), 30 * 60);
 }
 
 }  // namespace

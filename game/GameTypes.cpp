@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "engine/content/ComponentRegistry.h"
 #include "game/core/DoNotDestroy.h"
 #include "game/core/GameConfigGorvane.h"
@@ -117,6 +118,16 @@
 #include "game/arms/PlayerMovementController.h"
 #include "game/arms/RightArmStopper.h"
 #include "game/arms/ShieldHold.h"
+// robots: the active-ragdoll followers a template may carry
+#include "game/robots/AnimationFollowing.h"
+#include "game/robots/CollisionDetector.h"
+#include "game/robots/CopyLimb.h"
+#include "game/robots/HumanoidSetUp.h"
+#include "game/robots/JointFollowAnimRot.h"
+#include "game/robots/MasterController.h"
+#include "game/robots/ShootObject.h"
+#include "game/robots/SlaveController.h"
+#include "game/robots/TestPuppet.h"
 
 namespace game {
 
@@ -252,8 +263,22 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<LaserColliderOnEnemy>();
   r.Register<FindFaceObject>();
   r.Register<LaserCollider>();
+  // robots: the active-ragdoll followers a template may carry
+  r.Register<HumanoidSetUp>();
+  r.Register<AnimationFollowing>();
+  r.Register<SlaveController>();
+  r.Register<CollisionDetector>();
+  r.Register<MasterController>();
+  r.Register<JointFollowAnimRot>();
+  r.Register<CopyLimb>();
+  r.Register<ShootObject>();
+  r.Register<TestPuppet>();
 }
 
-void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }
+void RegisterGameTypes(engine::Engine& engine) {
+  RegisterGameTypes(engine.Service<engine::ComponentRegistry>());
+  // animator state behaviours the controllers may name
+  engine.Service<engine::AnimatorBehaviourRegistry>().Register<MiniRobotStateBehaviour>("MiniRobotStateBehaviour");
+}
 
 }  // namespace game

@@ -102,6 +102,15 @@
 #include "game/screens/Rate.h"
 #include "game/screens/UnlockPanelParent.h"
 
+// the publisher kit: start-up, consent, adverts, analytics, notifications, exit panel
+#include "game/services/AnalyticsConfigManager.h"
+#include "game/services/IntroAnimationController.h"
+#include "game/services/LocalNotificationScript.h"
+#include "game/services/MediationManager.h"
+#include "game/services/RegionIdentifier.h"
+#include "game/services/SDKStarterJX.h"
+#include "game/services/TirnSDKSettings.h"
+
 namespace game {
 
 void RegisterGameTypes(engine::ComponentRegistry& r) {
@@ -220,6 +229,24 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<EnemyControllerMap>();
   r.Register<TutorialRobotControl>();
   r.Register<AudienceRandomAnimation>();
+  // the publisher kit: start-up, consent, adverts, analytics, notifications, exit panel
+  r.Register<TirnSDKSettings>();
+  r.Register<SDKStarterJX>();
+  r.Register<SDKStarter>();
+  r.Register<GDPR>();
+  r.Register<RegionIdentifier>();
+  r.Register<IntroAnimationController>();
+  r.Register<TextLink>();
+  r.Register<MediationManager>();
+  r.Register<AlternateMediationManager>();
+  r.Register<AnalyticsConfigManager>();
+  r.Register<DesignAnalyticsManager>();
+  r.Register<DesignAnalyticsService>();
+  r.Register<SocialSdkManager>();
+  r.Register<LocalNotificationScript>();
+  r.Register<ExitScript>();
+  r.Register<RateUs>();
+  r.Register<AnalyticsStarterZefko>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) { RegisterGameTypes(engine.Service<engine::ComponentRegistry>()); }

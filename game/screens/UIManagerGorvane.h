@@ -191,6 +191,8 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void StartBonusLevelRun();
   void GoldenDroneReward(Barrow* drone);
   void ResumeAfterDroneQuestion();
+  /// The turret choice is open (an offer re-opened it and no turret was granted since).
+  bool isTurretChoiceOpen = false;
   /// The index of the turret whose offer was tapped (sent as "turretId").
   int tappedTurretIndex = 0;
 

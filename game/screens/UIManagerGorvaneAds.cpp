@@ -214,11 +214,13 @@ void UIManagerGorvane::ResumeAfterDroneQuestion() {
 }
 
 void UIManagerGorvane::ShowTurretUI() {
+  isTurretChoiceOpen = true;
   GetEngine().SetTimeScale(0);
   Show(turretHolder, true);
 }
 
 void UIManagerGorvane::TurretRewardSuccess() {
+  isTurretChoiceOpen = false;
   Show(turretHolder, false);
   GetEngine().SetTimeScale(1);
 }

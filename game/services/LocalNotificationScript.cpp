@@ -84,3 +84,18 @@ void ExitScript::ExitTheGame() {
 }
 
 }  // namespace game
+
+namespace game {
+
+bool ExitScript::OnButtonCall(const engine::ui::ButtonCall& call) {
+  if (call.method == "ExitTheGame") {
+    ExitTheGame();
+  } else if (call.method == "OpenClosePanel") {
+    OpenClosePanel();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace game

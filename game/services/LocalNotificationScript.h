@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "game/core/GameDatasGorvane.h"
 
 namespace game {
@@ -36,7 +37,7 @@ class LocalNotificationScript : public engine::Component {
   std::time_t Now() const { return nowOverride ? nowOverride : std::time(nullptr); }
 };
 
-class ExitScript : public engine::Component {
+class ExitScript : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(ExitScript)
  public:
   engine::Ref<engine::Object> exitPanel;
@@ -47,6 +48,7 @@ class ExitScript : public engine::Component {
   void Fields(engine::FieldVisitor& v) override { v.Field("exitPanel", exitPanel); }
   void Awake() override;
   void Update() override;
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 };
 
 /// Empty hooks of the rate-us flow and of the analytics start.

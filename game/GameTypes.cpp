@@ -129,6 +129,15 @@
 #include "game/robots/SlaveController.h"
 #include "game/robots/TestPuppet.h"
 
+// the publisher kit: start-up, consent, adverts, analytics, notifications, exit panel
+#include "game/services/AnalyticsConfigManager.h"
+#include "game/services/IntroAnimationController.h"
+#include "game/services/LocalNotificationScript.h"
+#include "game/services/MediationManager.h"
+#include "game/services/RegionIdentifier.h"
+#include "game/services/SDKStarterJX.h"
+#include "game/services/TirnSDKSettings.h"
+
 namespace game {
 
 void RegisterGameTypes(engine::ComponentRegistry& r) {
@@ -273,6 +282,24 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<CopyLimb>();
   r.Register<ShootObject>();
   r.Register<TestPuppet>();
+  // the publisher kit: start-up, consent, adverts, analytics, notifications, exit panel
+  r.Register<TirnSDKSettings>();
+  r.Register<SDKStarterJX>();
+  r.Register<SDKStarter>();
+  r.Register<GDPR>();
+  r.Register<RegionIdentifier>();
+  r.Register<IntroAnimationController>();
+  r.Register<TextLink>();
+  r.Register<MediationManager>();
+  r.Register<AlternateMediationManager>();
+  r.Register<AnalyticsConfigManager>();
+  r.Register<DesignAnalyticsManager>();
+  r.Register<DesignAnalyticsService>();
+  r.Register<SocialSdkManager>();
+  r.Register<LocalNotificationScript>();
+  r.Register<ExitScript>();
+  r.Register<RateUs>();
+  r.Register<AnalyticsStarterZefko>();
 }
 
 void RegisterGameTypes(engine::Engine& engine) {

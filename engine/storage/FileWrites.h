@@ -10,3 +10,10 @@ namespace engine {
 bool WriteAll(int fd, const std::string& text);
 
 }  // namespace engine
+
+namespace engine {
+/// Replaces `path` with `text` so that a reader sees the old file or the new one, never a
+/// part: a temporary beside it, flushed, then renamed over it (creating the folder first).
+/// False with `error` set (the step and the system's reason) on failure; the old file stays.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+}  // namespace engine

@@ -652,38 +652,6 @@ void UIManagerGorvane::RestartBtnRusko() {
   if (auto* gm = GameManager::Instance(GetEngine())) gm->RestartLevel();
 }
 
-// --- Adverts --------------------------------------------------------------------------------------
-
-void UIManagerGorvane::ShowBannerTirnel() { GetEngine().Service<AdvertisementManager>().ShowBanner(); }
-
-void UIManagerGorvane::HideBannerTirnel() { GetEngine().Service<AdvertisementManager>().HideBanner(); }
-
-void UIManagerGorvane::ShowInterstitialTirnel(const std::string& placement, bool isOutSide) {
-  if (isOutSide) placementType = placement;
-  auto& ads = GetEngine().Service<AdvertisementManager>();
-  if (!ads.IsInterstitialdAdReady()) {
-    if (GameDatasGorvane* data = Record()) data->playedWithoutInternetCount += 1;
-  }
-  // No interstitial can play yet, so each placement's continuation runs at once, as for one
-  // that is not ready.
-  if (placementType == "I_LevelCompletedInGame") {
-    if (ManagerJX* builder = ManagerJX::Instance(GetEngine())) builder->CallRuskoAfterINTInGame();
-  } else if (placementType == "I_LevelFailed") {
-    RetryLevelExecute();
-  } else if (placementType == "I_LevelCompleted" || placementType == "I_LevelCompletedBoss") {
-    LevelCompletedFinish();
-  }
-}
-
-void UIManagerGorvane::ShowRewardedTirnel(const std::string& placement) {
-  placementType = placement;
-  auto& ads = GetEngine().Service<AdvertisementManager>();
-  if (!ads.IsRewardedAdReady()) {
-    ShowImportantMessage("AD IS NOT READY!");
-    return;
-  }
-}
-
 // --- Buttons ------------------------------------------------------------------------------------
 
 bool UIManagerGorvane::OnButtonCall(const engine::ui::ButtonCall& call) {
@@ -701,6 +669,7 @@ bool UIManagerGorvane::OnButtonCall(const engine::ui::ButtonCall& call) {
       {"TutorialNextClicked", &UIManagerGorvane::TutorialNextClicked},
       {"TutorialOkeyClicked", &UIManagerGorvane::TutorialOkeyClicked},
       {"RetryBtn", &UIManagerGorvane::RetryBtn},
+      {"FreeCashOfferClicked", &UIManagerGorvane::FreeCashOfferClicked},
       {"SkipLevelBtn", &UIManagerGorvane::SkipLevelBtn},
       {"NextLevelBtnClickedAfterBoss", &UIManagerGorvane::NextLevelBtnClickedAfterBoss},
       {"NextLevelBtnClickedAfterBonusLevel", &UIManagerGorvane::NextLevelBtnClickedAfterBonusLevel},

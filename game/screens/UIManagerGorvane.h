@@ -10,6 +10,7 @@
 // advance per level (IncreaseLevelId).
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 namespace game {
 
 class ManagerJX;
+class Barrow;
 class ZefkoPrefabGorvane;
 class GameDatasGorvane;
 class BoltMoveController2D;
@@ -190,6 +192,27 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void ShowInterstitialTirnel(const std::string& placement, bool isOutSide);
   /// The rewarded video of `placement`; nothing happens but the toast when none is ready.
   void ShowRewardedTirnel(const std::string& placement);
+  /// The four video callbacks of this manager's own offers, for the placement of their show.
+  void OnRewardedStartAdEvent(const std::string& placement);
+  void OnRewardedFinishedAdEvent(const std::string& placement);
+  void OnRewardedFailedAdEvent(const std::string& placement);
+  void OnFinishRewardedVideoWithSuccessEvent(const std::string& placement);
+  void OnInterstitialStartAdEvent(const std::string& placement);
+  void OnInterstitialFinishedAdEvent(const std::string& placement);
+  void OnInterstitialFailedAdEvent(const std::string& placement);
+  /// The free-bolts offer's control.
+  void FreeCashOfferClicked();
+  /// The turret choice and the golden-drone question as the offers need them (the panels'
+  /// own behaviour belongs to them).
+  void ShowTurretUI();
+  void TurretRewardSuccess();
+  void StartBonusLevelRun();
+  void GoldenDroneReward(Barrow* drone);
+  void ResumeAfterDroneQuestion();
+  /// The turret choice is open (an offer re-opened it and no turret was granted since).
+  bool isTurretChoiceOpen = false;
+  /// The index of the turret whose offer was tapped (sent as "turretId").
+  int tappedTurretIndex = 0;
 
   // --- Win screens ----------------------------------------------------------------------------
   /// The level's bolts into the tally (see LevelPayout).
@@ -287,6 +310,12 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   /// Tweens the tint's colour to `to` in `seconds` after `delay`.
   void TweenTint(engine::Color to, float seconds, float delay);
   engine::Routine OlderBossRoutine();
+  void SendRewardedFamily(const std::string& placement, const std::string& event);
+  void SendRewardedAdEvent(const std::string& placement, const std::string& action);
+  void SendInterstitialFamily(const std::string& placement, const std::string& event);
+  void InterstitialContinuation(const std::string& placement);
+  std::set<std::string> rewardedPlacementsThisShow_;
+  std::set<std::string> closedAfterReward_;
   engine::Routine OlderBonusRoutine();
   void OfferMapsToRegistry();
   bool isLevelAdvanced_ = false;

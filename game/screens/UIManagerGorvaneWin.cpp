@@ -678,12 +678,7 @@ void UIManagerGorvane::SkipLevelBtn() {
   GameAnalytics::SendLevelId(GetEngine(), "RV_clicked_skip_level", LevelIdText());
   GameAnalytics::SendLevelId(GetEngine(), "SkipLevelBtnClicked", LevelIdText());
   placementType = "R_SkipLevel";
-  auto& ads = GetEngine().Service<AdvertisementManager>();
-  if (!ads.IsRewardedAdReady()) {
-    // The screen stays with both controls live; the player may retry or try the video again.
-    ShowImportantMessage("AD IS NOT READY!");
-    return;
-  }
+  // Until the video is over the retry waits; without a video both controls are live again.
   isFailFlowRunning = true;
   ShowRewardedTirnel(placementType);
 }

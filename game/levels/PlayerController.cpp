@@ -24,7 +24,8 @@ void PlayerController::Start() {
   gameManager = GameManager::Instance(engine);
   managerJX = ManagerJX::Instance(engine);
   playerPoints = PlayerPoints::Instance(engine);
-  if (!animator) animator = GetObject().GetComponentInChildren<engine::Animator>(true);
+  // Only the body's own animator: the arms below it carry animators of their own.
+  if (!animator) animator = GetComponent<engine::Animator>();
   if (gameManager) gameManager->PlayerRun.Add(this, [this] { GoNextPos(); });
   engine.Tweens().DelayedCall(this, 2.0f, [this] {
     if (auto* hub = GetEngine().FindObjectOfType<ZefkoPrefabGorvane>(); hub && hub->gameData) {

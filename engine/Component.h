@@ -82,6 +82,11 @@ class Component : public Tracked {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  /// A particle of a colliding particle system hit a collider (engine/render/ParticleSystem.h):
+  /// the collider's object (and its body's object) hear it with `other` = the particle
+  /// system's object, and the particle system's object hears it with `other` = the collider's
+  /// object. Once per system and collider per physics step, however many particles hit.
+  virtual void OnParticleCollision(Object& /*other*/) {}
 
   Object& GetObject() const { return *object_; }
   Transform& GetTransform() const;

@@ -3,11 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsQueries.h"
 
 namespace engine::detail {
 
@@ -215,6 +217,62 @@ void ContactTracker::Dispatch() {
     for (const Pair* p : stays) {
       if (p->trigger == triggers) triggers ? SendTrigger(*p, Kind::Stay) : SendCollision(*p, Kind::Stay, points_);
     }
+  }
+}
+
+void ContactTracker::GatherParticles() {
+  particleHits_.clear();
+  if (!c_.engine) return;
+  for (ParticleSystem* ps : ParticleSystem::Colliding(*c_.engine)) {
+    const size_t firstOfSystem = particleHits_.size();
+    const int mask = ps->collidesWith;
+    const bool triggers = ps->collidesWithTriggers;
+    ps->SweepParticles([&](Vec3 from, Vec3 to) {
+      const Vec3 move = to - from;
+      const float length = move.Magnitude();
+      if (!std::isfinite(length) || !(length > 0) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+          !std::isfinite(from.z)) {
+        return false;
+      }
+      auto hits = PhysicsQueries::Raycast(c_, Ray(from, move), length, mask, triggers, false);
+      if (hits.empty() || !hits.front().collider) return false;
+      Collider* col = hits.front().collider;
+      // One report per system and collider per step: a stream of particles is one contact.
+      const bool known = std::any_of(particleHits_.begin() + static_cast<std::ptrdiff_t>(firstOfSystem),
+                                     particleHits_.end(),
+                                     [col](const ParticleHit& h) { return h.hit.collider.Get() == col; });
+      if (!known) {
+        ParticleHit h;
+        h.system = ps;
+        h.hit.collider = col;
+        h.hit.body = hits.front().rigidbody;
+        particleHits_.push_back(std::move(h));
+      }
+      return true;
+    });
+  }
+}
+
+void ContactTracker::DispatchParticles() {
+  // Swapped out first: a callback may run queries, never a step, but keep the list ours.
+  std::vector<ParticleHit> hits;
+  hits.swap(particleHits_);
+  for (const ParticleHit& h : hits) {
+    ParticleSystem* ps = h.system.Get();
+    Collider* col = h.hit.collider.Get();
+    if (!ps || !col) continue;  // destroyed by an earlier callback: nothing dangling
+    Object* first;
+    Object* second;
+    Receivers(h.hit, first, second);
+    auto toHit = [&h](Component& comp) {
+      if (ParticleSystem* s = h.system.Get()) comp.OnParticleCollision(s->GetObject());
+    };
+    Deliver(first, toHit);
+    Deliver(second, toHit);
+    auto toSystem = [&h](Component& comp) {
+      if (Collider* c = h.hit.collider.Get()) comp.OnParticleCollision(c->GetObject());
+    };
+    if (ParticleSystem* s = h.system.Get()) Deliver(&s->GetObject(), toSystem);
   }
 }
 

@@ -9,10 +9,12 @@
 #include "engine/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace engine {
 
 class Object;
+class ParticleSystem;
 
 namespace detail {
 
@@ -27,6 +29,11 @@ class ContactTracker {
   void Gather();
   /// Sends the reports of the last Gather. Callbacks may change the scene freely.
   void Dispatch();
+  /// Sweeps the particles of colliding particle systems against the world as it stands after
+  /// the step; particles that hit die.
+  void GatherParticles();
+  /// Sends the particle hits of the last GatherParticles.
+  void DispatchParticles();
   /// Collider pairs in contact after the last Gather.
   int PairCount() const { return static_cast<int>(current_.size()); }
 
@@ -54,6 +61,10 @@ class ContactTracker {
     float separation = 0;
     float impulse = 0;
   };
+  struct ParticleHit {
+    Ref<ParticleSystem> system;
+    Side hit;
+  };
   enum class Kind { Enter, Stay, Exit };
 
   Pair MakePair(ColliderCore& a, ColliderCore& b, bool trigger) const;
@@ -67,6 +78,7 @@ class ContactTracker {
   std::vector<Point> points_;
   std::vector<Pair> current_;
   std::vector<Pair> previous_;
+  std::vector<ParticleHit> particleHits_;
 };
 
 }  // namespace detail

@@ -285,7 +285,9 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
   c.sync->SyncOut();
   c.contacts->Gather();
+  c.contacts->GatherParticles();
   c.contacts->Dispatch();
+  c.contacts->DispatchParticles();
 }
 
 // --- Queries --------------------------------------------------------------------------------

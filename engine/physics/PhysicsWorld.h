@@ -13,7 +13,12 @@
 //      on a child): for each pair, in order of the colliders' creation, first the collision
 //      exits, enters and stays, then the trigger exits, enters and stays. Reports go to every
 //      live component of an active object, enabled or not. Callbacks may destroy objects and
-//      add or remove bodies: the rest of the reports still go out, to the objects still alive.
+//      add or remove bodies: the rest of the reports still go out, to the objects still alive;
+//   6. the particles of colliding particle systems (engine/render/ParticleSystem.h) are swept
+//      from where the last step saw them to where they are, as rays against the world of this
+//      step (gathered with the contacts, before any callback); a particle that hits dies, and
+//      after the other reports each system and collider hit hears OnParticleCollision, in the
+//      order the systems were switched on and the colliders were first hit.
 // A pair is in contact while Bullet's manifold for it has points (its breaking distance gives
 // hysteresis); stays are not reported while neither side is awake or kinematic. A pair that ends because a collider was removed or switched off reports its exit
 // at the next step, when both colliders still exist; otherwise nothing is sent.

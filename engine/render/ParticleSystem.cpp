@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/LiveList.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ namespace {
 struct EffectsRandom {
   explicit EffectsRandom(Engine& e) : rng(e.Options().seed ^ 0x5EED0FEFFEC75ull) {}
   Random rng;
+};
+
+// The switched-on systems, so that the physics step need not walk the scene for them.
+struct ParticleRegistry {
+  LiveList<ParticleSystem> enabled;
 };
 
 constexpr int64_t kMaxCyclesPerUpdate = 1000;
@@ -42,13 +48,17 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("useUnscaledTime", useUnscaledTime);
   v.Field("simulationSpeed", simulationSpeed);
   v.Field("collision", collision);
+  v.Field("collidesWith", collidesWith);
+  v.Field("collidesWithTriggers", collidesWithTriggers);
 }
 
 void ParticleSystem::OnEnable() {
+  GetEngine().Service<ParticleRegistry>().enabled.Add(this);
   if (playOnAwake) StartCycle();
 }
 
 void ParticleSystem::OnDisable() {
+  if (auto* registry = GetEngine().FindService<ParticleRegistry>()) registry->enabled.Remove(this);
   // Switched off, an effect is gone; switched on again it starts afresh.
   playing_ = false;
   emitting_ = false;
@@ -135,6 +145,7 @@ void ParticleSystem::Spawn(int count) {
       p.position = start;
       p.velocity = dir * speedNow;
     }
+    p.sweptFrom = WorldPosition(p);
     particles_.push_back(p);
   }
 }
@@ -196,6 +207,25 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
   const float t = p.lifetime > 0 ? math::Clamp01(p.age / p.lifetime) : 1.0f;
   const Color end{p.color.r * endColor.r, p.color.g * endColor.g, p.color.b * endColor.b, p.color.a * endColor.a};
   return Color::Lerp(p.color, end, t);
+}
+
+void ParticleSystem::SweepParticles(const std::function<bool(Vec3 from, Vec3 to)>& hit) {
+  std::erase_if(particles_, [&](Particle& p) {
+    const Vec3 from = p.sweptFrom;
+    const Vec3 to = WorldPosition(p);
+    p.sweptFrom = to;
+    return from != to && hit(from, to);
+  });
+}
+
+std::vector<ParticleSystem*> ParticleSystem::Colliding(Engine& engine) {
+  std::vector<ParticleSystem*> out;
+  auto* registry = engine.FindService<ParticleRegistry>();
+  if (!registry) return out;
+  for (ParticleSystem* ps : registry->enabled.Items()) {
+    if (ps->collision && ps->IsActiveAndEnabled()) out.push_back(ps);
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -18,10 +18,18 @@
 // from a stream of the engine's own, seeded from the engine's seed and used only by
 // effects: the same seed gives the same particles, and effects never shift the draws that
 // game code makes from the engine's random source.
+//
+// With `collision` on, the physics world sweeps each particle's movement since its last step
+// as a ray against the colliders on the `collidesWith` layers (triggers only with
+// `collidesWithTriggers`). A particle that hits dies, and after the step both sides hear of it
+// through Component::OnParticleCollision (see engine/physics/PhysicsWorld.h). The sweep runs
+// in physics steps: no steps (time scale 0), no collisions.
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -35,6 +43,8 @@ struct Particle {
   /// Seconds lived, and seconds to live.
   float age = 0;
   float lifetime = 1;
+  /// World position at the last collision sweep (or at birth): where the next sweep starts.
+  Vec3 sweptFrom;
 };
 
 struct ParticleBurst {
@@ -84,8 +94,12 @@ class ParticleSystem : public Component {
   bool useUnscaledTime = false;
   /// Playback rate (1 = normal).
   float simulationSpeed = 1;
-  /// Whether the physics layer should test the particles against colliders (data for it).
+  /// Whether the physics world sweeps the particles against colliders (see above).
   bool collision = false;
+  /// Layer mask of the colliders particles hit; every layer but "Ignore Raycast" by default.
+  int collidesWith = ~(1 << kLayerIgnoreRaycast);
+  /// Whether particles hit trigger colliders too.
+  bool collidesWithTriggers = false;
 
   void Fields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -115,6 +129,13 @@ class ParticleSystem : public Component {
   Vec3 WorldPosition(const Particle& p) const;
   /// A particle's colour at its age (startColor toward endColor).
   Color ColorOf(const Particle& p) const;
+
+  /// For the physics step: hands `hit` each particle's world movement since the last sweep
+  /// (particles that have not moved are skipped); a particle for which it answers true dies.
+  void SweepParticles(const std::function<bool(Vec3 from, Vec3 to)>& hit);
+  /// The enabled particle systems of `engine` with `collision` on, in the order they were
+  /// switched on.
+  static std::vector<ParticleSystem*> Colliding(Engine& engine);
 
  private:
   void Spawn(int count);

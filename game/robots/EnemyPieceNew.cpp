@@ -14,6 +14,7 @@
 #include "game/levels/HammerHelper.h"
 #include "game/levels/HammerTrigger.h"
 #include "game/levels/ManagerJX.h"
+#include "game/levels/TurretController.h"
 #include "game/robots/RobotMarkers.h"
 
 namespace game {
@@ -76,6 +77,7 @@ void EnemyPieceNew::PlaySounds(int id) {
 void EnemyPieceNew::OnCollisionEnter(const engine::Collision& c) {
   if (!Running() || !c.object) return;
   if (auto* bullet = c.object->GetComponent<BulletCollider>()) {
+    if (TurretController* turret = bullet->turretController.Get()) turret->PlayExplosionFx(GetTransform().Position());
     if (VibrationController* haptics = VibrationController::instance(GetEngine())) haptics->Vibrate(engine::HapticPreset::LightImpact);
     if (bullet->turretType != BulletCollider::kLaserTurret && enemyInfoNew) enemyInfoNew->DamageClick(40, &GetObject());
   }
@@ -89,6 +91,18 @@ void EnemyPieceNew::OnCollisionEnter(const engine::Collision& c) {
     return arm && arm->isBusy && arm->handType == static_cast<int>(HandEnums::Magnet);
   };
   if (magnetBusy(leftArmControllerNew.Get()) || magnetBusy(rightArmControllerNew.Get())) robot->MagnetSecondHold();
+}
+
+void EnemyPieceNew::OnParticleCollision(engine::Object& other) {
+  // No level-running test: a beam fired as the level ends still lands.
+  auto* bullet = other.GetComponent<BulletCollider>();
+  if (!bullet || bullet->isDamaged) return;
+  if (TurretController* turret = bullet->turretController.Get()) turret->PlayExplosionFx(GetTransform().Position());
+  if (bullet->turretType != BulletCollider::kLaserTurret) return;  // bullets hurt as bodies
+  EnemyInfoNew* robot = enemyInfoNew.Get();
+  if (!robot) return;  // the beam hurt nobody: it stays armed
+  robot->DamageClick(40, &GetObject());
+  bullet->isDamaged = true;
 }
 
 void EnemyPieceNew::OnTriggerEnter(engine::Collider& other) {

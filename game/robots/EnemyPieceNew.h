@@ -5,7 +5,8 @@
 //
 // It finds its robot 0.7 s after it starts (scaled time): the outermost puppet above it, then
 // the last EnemyInfoNew under that puppet's parent (the robot's root); 3 s later it is ready
-// for robot-to-robot contacts. Contacts do nothing while the level is not running.
+// for robot-to-robot contacts. Contacts do nothing while the level is not running, except the
+// turret's bullet and beam particles.
 
 #include "engine/Component.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -52,6 +53,9 @@ class EnemyPieceNew : public engine::Component {
   void Start() override;
   void OnCollisionEnter(const engine::Collision& c) override;
   void OnTriggerEnter(engine::Collider& other) override;
+  /// A turret's particles: an explosion at this piece; a laser beam also hurts the robot 40,
+  /// once per beam (the beam's BulletCollider::isDamaged).
+  void OnParticleCollision(engine::Object& other) override;
 
  private:
   engine::Routine FindRobot();

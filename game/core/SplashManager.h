@@ -1,7 +1,8 @@
 #pragma once
 // Start-up scene: fixes the frame rate, loads the level scene in the background with its
 // activation held, and releases it once the black-out animation has covered the screen.
-// ActivateAsyncScene and LoadMenu are bound in the scene (the intro animation's events).
+// ActivateAsyncScene is the intro animation's event; LoadMenu comes from the kit's starter once
+// its intro (and the consent, when asked) is over.
 
 #include "engine/Component.h"
 #include "engine/Routine.h"

@@ -129,4 +129,7 @@ bool TextLink::OpenAddress(engine::Engine& engine, const std::string& url) {
 
 void TextLink::OnClick() { OpenAddress(GetEngine(), link); }
 
+// One link per text here, so whatever part of the text was hit names the same address.
+void TextLink::OnPointerClick(const engine::ui::PointerEventData&) { OnClick(); }
+
 }  // namespace game

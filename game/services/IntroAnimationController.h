@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -42,7 +43,7 @@ class IntroAnimationController : public engine::Component {
   bool isFinished_ = false;
 };
 
-class TextLink : public engine::Component {
+class TextLink : public engine::Component, public engine::ui::PointerClickHandler {
   ENGINE_COMPONENT(TextLink)
  public:
   engine::Ref<engine::ui::Text> text;
@@ -55,6 +56,8 @@ class TextLink : public engine::Component {
   /// Opens `url` with the desktop's opener as one argument (no shell); false when refused.
   static bool OpenAddress(engine::Engine& engine, const std::string& url);
   void OnClick();
+  /// A click on the text (or a child of it) opens the link.
+  void OnPointerClick(const engine::ui::PointerEventData& event) override;
 
   void Fields(engine::FieldVisitor& v) override;
 };

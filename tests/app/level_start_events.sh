@@ -5,8 +5,8 @@ set -eu
 game=$1
 dir=$2
 rm -rf "$dir"
-"$game" --headless --seconds 4 --data-dir "$dir" >/dev/null
-"$game" --headless --seconds 4 --data-dir "$dir" >/dev/null
+"$game" --headless --seconds 6 --data-dir "$dir" >/dev/null
+"$game" --headless --seconds 6 --data-dir "$dir" >/dev/null
 first=$dir/analytics/first.jsonl
 second=$dir/analytics/second.jsonl
 test "$(grep -c '"name": *"level_01_started", *"params": *{}' "$first")" -eq 2

@@ -2,20 +2,61 @@
 // with its hub, and the quit step's save.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
+#include <regex>
+#include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "engine/net/WebRequests.h"
+#include "engine/os/NetworkStatus.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/StartOperations.h"
 #include "game/core/ZefkoPrefabGorvane.h"
+#include "game/services/RegionIdentifier.h"
+#include "game/services/SDKStarterJX.h"
+#include "game/services/TirnSDKSettings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The level scene is active by then: the 4 s intro, the start-up black-out, a few frames.
+constexpr float kLevelReachedSeconds = 5.0f;
+
+/// Sets a locale variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) ::setenv(name_, value->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 class SceneFlowTest : public ::testing::Test {
  protected:
@@ -25,7 +66,9 @@ class SceneFlowTest : public ::testing::Test {
   }
   ~SceneFlowTest() override { fs::remove_all(dir); }
 
-  std::unique_ptr<engine::Engine> Boot() {
+  /// Scene 0 loaded; `prepare` runs first (network stand-in, the kit's addresses). Without it
+  /// no network is reachable, so no region is looked up and no consent is asked.
+  std::unique_ptr<engine::Engine> Boot(const std::function<void(engine::Engine&)>& prepare = {}) {
     engine::EngineOptions o;
     o.dataDir = dir.string();
     o.contentDir = BOLTYARD_CONTENT_DIR;
@@ -33,15 +76,21 @@ class SceneFlowTest : public ::testing::Test {
     e->Log().SetStderrLevel(engine::LogLevel::Off);
     e->Log().SetCapture(true);
     game::RegisterGameTypes(*e);
+    e->Service<engine::NetworkStatus>().OverrideReachable(false);
+    if (prepare) prepare(*e);
     EXPECT_TRUE(e->Service<engine::SceneManager>().LoadScene(0));
     return e;
   }
+  // The machine's locale must not decide these tests.
+  ScopedEnv lcAll{"LC_ALL", std::nullopt};
+  ScopedEnv lcMessages{"LC_MESSAGES", std::nullopt};
+  ScopedEnv lang{"LANG", std::string("C")};
   fs::path dir;
 };
 
 TEST_F(SceneFlowTest, StartUpHandsOverToTheLevelSceneWithAFreshHub) {
   auto e = Boot();
-  e->StepSeconds(4.0f);
+  e->StepSeconds(kLevelReachedSeconds);
   auto& scenes = e->Service<engine::SceneManager>();
   EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
   EXPECT_EQ(scenes.LastLoadReport().errors.size(), 0u);
@@ -65,27 +114,36 @@ TEST_F(SceneFlowTest, StartUpHandsOverToTheLevelSceneWithAFreshHub) {
   EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u);
 }
 
-TEST_F(SceneFlowTest, TheLevelSceneWaitsForTheStartUpBlackOut) {
+TEST_F(SceneFlowTest, TheLevelSceneWaitsForTheIntroAndTheStartUpBlackOut) {
   auto e = Boot();
   auto& scenes = e->Service<engine::SceneManager>();
   e->StepSeconds(1.5f);
   EXPECT_EQ(scenes.ActiveSceneIndex(), 0) << "loaded in the background, activation held";
   EXPECT_TRUE(e->Log().Contains("1- LoadSceneAsync"));
-  engine::Object* blackOut = e->FindObject("BlackOut");
-  ASSERT_NE(blackOut, nullptr);
-  EXPECT_FALSE(blackOut->ActiveSelf());
-  e->StepSeconds(0.6f);  // the intro's LoadMenu has switched the black-out on
-  EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
-  EXPECT_TRUE(blackOut->ActiveSelf());
-  e->StepSeconds(0.6f);  // its last event released the load
-  EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
-  EXPECT_EQ(e->GetTime().targetFrameRate, 60);
+  EXPECT_EQ(e->GetTime().targetFrameRate, 120) << "the intro's rate holds over the start-up manager's 60";
   EXPECT_EQ(e->GetTime().vSyncCount, 0);
+  engine::Object* blackOut = e->FindObject("BlackOut");
+  engine::Object* intro = e->FindObject("Intro");
+  ASSERT_NE(blackOut, nullptr);
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->ActiveSelf());
+  e->StepSeconds(2.3f);  // 3.8 s: the intro still plays
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
+  EXPECT_FALSE(blackOut->ActiveSelf());
+  EXPECT_TRUE(intro->ActiveSelf());
+  e->StepSeconds(0.35f);  // 4.15 s: the starter has handed over to the black-out
+  EXPECT_FALSE(intro->ActiveSelf());
+  EXPECT_TRUE(blackOut->ActiveSelf());
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
+  e->StepSeconds(0.6f);  // its last event released the one held load
+  EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+  EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u) << "the level scene came once";
+  EXPECT_EQ(e->GetTime().targetFrameRate, 120);
 }
 
 TEST_F(SceneFlowTest, TheBlackFadeReloadsTheLevelOnlyAfterItsLastEvent) {
   auto e = Boot();
-  e->StepSeconds(4.0f);
+  e->StepSeconds(kLevelReachedSeconds);
   auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
   ASSERT_NE(hub, nullptr);
   ASSERT_TRUE(hub->black);
@@ -105,12 +163,12 @@ TEST_F(SceneFlowTest, TheBlackFadeReloadsTheLevelOnlyAfterItsLastEvent) {
 TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
   {
     auto e = Boot();
-    e->StepSeconds(4.0f);
+    e->StepSeconds(kLevelReachedSeconds);
     e->FindObjectOfType<game::ZefkoPrefabGorvane>()->gameData->levelInd = 7;
     e->ApplicationQuit();
   }
   auto e = Boot();
-  e->StepSeconds(4.0f);
+  e->StepSeconds(kLevelReachedSeconds);
   auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->gameData->levelInd, 7);
@@ -134,6 +192,177 @@ TEST(BlackAnimator, FadesItsImageToTransparentBlackInFourSeconds) {
   EXPECT_GT(image->GetColor().a, 0.0f);
   e.StepSeconds(2.1f);
   EXPECT_EQ(image->GetColor(), engine::Color(0, 0, 0, 0));
+}
+
+// The kit's region services on loopback: "/" answers the probe, "/down" fails it, "/country/"
+// answers `country` (or fails with `countryStatus`).
+class KitServer {
+ public:
+  KitServer() {
+    server_.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server_.Get("/down", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+    server_.Get("/country/", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = countryStatus.load();
+      res.set_content(country, "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~KitServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string country = "DE";  // set before the engine asks
+  std::atomic<int> countryStatus{200};
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+enum class Probe { Unreachable, Fails, Answers };
+
+struct ConsentCase {
+  const char* name;
+  std::optional<std::string> lcAll, lang;
+  Probe probe;
+  int countryStatus;
+  const char* country;
+  bool isPanelShown;
+};
+
+class ConsentFlowTest : public SceneFlowTest, public ::testing::WithParamInterface<ConsentCase> {
+ protected:
+  std::unique_ptr<engine::Engine> BootConsent(const ConsentCase& c) {
+    server.country = c.country;
+    server.countryStatus = c.countryStatus;
+    return Boot([&](engine::Engine& e) {
+      e.Service<engine::NetworkStatus>().OverrideReachable(c.probe != Probe::Unreachable);
+      // Every Load copies the shared resource, so the scene's kit sees these addresses.
+      auto settings = e.Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+      ASSERT_NE(settings, nullptr);
+      ASSERT_TRUE(settings->GDPR) << "the shipped settings ask for consent";
+      settings->connectivityProbeUrl = server.Url(c.probe == Probe::Fails ? "/down" : "/");
+      settings->ipCountryUrl = server.Url("/country/");
+      settings->webTimeoutSeconds = 10;
+    });
+  }
+  /// Lets the region check finish: while a request is out, frames are a tenth of a
+  /// millisecond (results arrive at a frame's start), so the intro's time does not run past it (a bound keeps a broken check from hanging the test).
+  static void FinishRegionCheck(engine::Engine& e) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    e.StepFrames(1);
+    auto* region = e.FindObjectOfType<game::RegionIdentifier>();
+    ASSERT_NE(region, nullptr);
+    while (!region->IsDone() && std::chrono::steady_clock::now() < until) {
+      if (e.Service<engine::WebRequests>().InFlight() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        e.StepFrames(1, 0.0001f);
+      } else {
+        e.StepFrames(1);
+      }
+    }
+    ASSERT_TRUE(region->IsDone());
+    ASSERT_LT(e.GetTime().time, 3.5) << "the check ended well inside the intro";
+  }
+  static void StepTo(engine::Engine& e, double seconds) {
+    e.StepSeconds(static_cast<float>(seconds - e.GetTime().time));
+  }
+  static engine::Object* Panel(engine::Engine& e) { return e.FindObject("ConsentPanel"); }
+  static bool IsPanelUp(engine::Engine& e) {
+    engine::Object* panel = Panel(e);
+    return panel && panel->ActiveInHierarchy();
+  }
+  static std::string PrefsFile(const fs::path& dir) {
+    std::ifstream in(dir / "prefs.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  void SetLocale(const ConsentCase& c) {
+    if (c.lcAll) ::setenv("LC_ALL", c.lcAll->c_str(), 1);
+    if (c.lang) ::setenv("LANG", c.lang->c_str(), 1);
+    else ::unsetenv("LANG");
+  }
+  KitServer server;
+};
+
+TEST_P(ConsentFlowTest, ThePanelShowsAfterTheIntroOnlyWhereTheRegionNeedsConsent) {
+  const ConsentCase& c = GetParam();
+  SetLocale(c);
+  auto e = BootConsent(c);
+  FinishRegionCheck(*e);
+  auto& scenes = e->Service<engine::SceneManager>();
+  StepTo(*e, 3.9);
+  EXPECT_FALSE(IsPanelUp(*e)) << "never during the intro";
+  StepTo(*e, 4.2);
+  EXPECT_EQ(IsPanelUp(*e), c.isPanelShown);
+  StepTo(*e, 8.0);
+  if (c.isPanelShown) {
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 0) << "the level waits for the answer";
+    EXPECT_TRUE(IsPanelUp(*e));
+    auto* starter = e->FindObjectOfType<game::SDKStarterJX>();
+    ASSERT_NE(starter, nullptr);
+    EXPECT_TRUE(starter->IsAskingConsent());
+  } else {
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+    EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, ConsentFlowTest,
+    ::testing::Values(
+        // No network: nothing is looked up, the player counts as in the United States.
+        ConsentCase{"GermanLocaleNoNetwork", std::nullopt, "de_DE.UTF-8", Probe::Unreachable, 200, "DE", false},
+        // The probe fails: the system region decides.
+        ConsentCase{"GermanLocaleProbeFails", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "US", true},
+        ConsentCase{"SwissLocaleProbeFails", std::nullopt, "de_CH.UTF-8", Probe::Fails, 200, "DE", false},
+        ConsentCase{"LcAllBeatsLang", "en_US.UTF-8", "de_DE.UTF-8", Probe::Fails, 200, "DE", false},
+        ConsentCase{"LcAllBritish", "en_GB.UTF-8", "en_US.UTF-8", Probe::Fails, 200, "US", true},
+        ConsentCase{"NoLocaleRegion", std::nullopt, "C", Probe::Fails, 200, "DE", false},
+        // The IP answer beats the system region.
+        ConsentCase{"IpGermanyOnUsLocale", std::nullopt, "en_US.UTF-8", Probe::Answers, 200, "DE\n", true},
+        ConsentCase{"IpSwitzerlandOnGermanLocale", std::nullopt, "de_DE.UTF-8", Probe::Answers, 200, "CH", false},
+        // The lookup fails or answers nonsense: the system region again.
+        ConsentCase{"LookupFailsGermanLocale", std::nullopt, "de_DE.UTF-8", Probe::Answers, 500, "", true},
+        ConsentCase{"LookupNonsenseGermanLocale", std::nullopt, "de_DE.UTF-8", Probe::Answers, 200, "<html>", true},
+        ConsentCase{"LookupFailsUsLocale", std::nullopt, "en_US.UTF-8", Probe::Answers, 500, "DE", false}),
+    [](const ::testing::TestParamInfo<ConsentCase>& p) { return std::string(p.param.name); });
+
+using ConsentAnswerTest = ConsentFlowTest;
+
+TEST_F(ConsentAnswerTest, AgreeingIsSavedBeforeTheLevelAndTheNextStartAsksNoMore) {
+  const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "DE", true};
+  SetLocale(german);
+  {
+    auto e = BootConsent(german);
+    FinishRegionCheck(*e);
+    StepTo(*e, 4.5);
+    ASSERT_TRUE(IsPanelUp(*e));
+    auto& scenes = e->Service<engine::SceneManager>();
+    engine::Object* agree = e->FindObject("Agree");
+    ASSERT_NE(agree, nullptr);
+    auto* button = agree->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    button->Click();  // through the scene's binding
+    EXPECT_FALSE(IsPanelUp(*e));
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 0) << "the level scene is still on its way";
+    EXPECT_EQ(e->Service<engine::Preferences>().GetInt("GDPR", 0), 1);
+    EXPECT_TRUE(std::regex_search(PrefsFile(dir), std::regex("\"GDPR\"\\s*:\\s*1\\b")))
+        << "on disk before the scene switch: " << PrefsFile(dir);
+    e->StepSeconds(1.0f);
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+    EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u) << "the level scene came once";
+  }
+  auto e = BootConsent(german);
+  FinishRegionCheck(*e);
+  StepTo(*e, 4.2);
+  EXPECT_FALSE(IsPanelUp(*e)) << "agreed before";
+  StepTo(*e, kLevelReachedSeconds);
+  EXPECT_EQ(e->Service<engine::SceneManager>().ActiveSceneIndex(), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "game/robots/RobotSpawnerManager.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
-#include "game/services/GameAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -220,7 +220,7 @@ void ManagerJX::SendStartEvents(int n, bool isBonus) {
   // A saved list shorter than the level index grows with zeros before it is read or raised.
   if (n < 0) n = 0;
   if (data.levelPlayCounts.size() < static_cast<size_t>(n) + 1) data.levelPlayCounts.resize(static_cast<size_t>(n) + 1, 0);
-  const std::string levelId = GameAnalytics::LevelIdText(n);
+  const std::string levelId = AnalyticsEvents::LevelIdText(n);
   const std::string attempt = std::to_string(data.levelPlayCounts[static_cast<size_t>(n)]);
   const std::string name = "level_" + levelId + (isBonus ? "_started_bonus" : "_started");
   engine.Service<engine::FirstAnalytics>().LogEvent(name);
@@ -273,7 +273,7 @@ void ManagerJX::UpdateBoltCountFromGoldenDrone(int boltCount) {
 
 void ManagerJX::PointControlEvent(int getPointIndex) {
   if (!_zefkoPrefab) return;
-  GameAnalytics::SendFirstOnly(GetEngine(), "level_" + GameAnalytics::LevelIdText(_zefkoPrefab->currentLevelInd) +
+  AnalyticsEvents::SendFirstOnly(GetEngine(), "level_" + AnalyticsEvents::LevelIdText(_zefkoPrefab->currentLevelInd) +
                                                 "_point_" + std::to_string(getPointIndex));
 }
 
@@ -289,7 +289,7 @@ void ManagerJX::ShowInterstitialInGameCalledByRusko() {
     CallRuskoAfterINTInGame();
     return;
   }
-  GameAnalytics::SendAdEvent(GetEngine(), "Request", "Interstitial", "I_LevelCompletedInGame");
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "Interstitial", "I_LevelCompletedInGame");
   _gameUIManager->ShowInterstitialTirnel("I_LevelCompletedInGame", true);
 }
 
@@ -470,16 +470,16 @@ void ManagerJX::ConnectionCheck() {
   const int version = bridge.GetBuildVersionInt("SDK_INT").value_or(0);
   const std::optional<int> airplane =
       version <= 16 ? bridge.GetSystemSettingInt("airplane_mode_on") : bridge.GetGlobalSettingInt("airplane_mode_on");
-  const std::string levelId = GameAnalytics::LevelIdText(_zefkoPrefab->currentLevelInd);
+  const std::string levelId = AnalyticsEvents::LevelIdText(_zefkoPrefab->currentLevelInd);
   if (airplane.value_or(0) != 0) {
-    GameAnalytics::SendLevelId(engine, "InternetCheckPopupShowed", levelId);
-    GameAnalytics::SendLevelId(engine, "InternetCheckPopupShowed_Airplane", levelId);
+    AnalyticsEvents::SendLevelId(engine, "InternetCheckPopupShowed", levelId);
+    AnalyticsEvents::SendLevelId(engine, "InternetCheckPopupShowed_Airplane", levelId);
     ShowNoConnection();
-    GameAnalytics::SendLevelId(engine, "AirplaneModeIsOn", levelId);
+    AnalyticsEvents::SendLevelId(engine, "AirplaneModeIsOn", levelId);
     return;
   }
   StartRoutine(ProbeRoutine());
-  GameAnalytics::SendLevelId(engine, "InternetCheckControlling", levelId);
+  AnalyticsEvents::SendLevelId(engine, "InternetCheckControlling", levelId);
 }
 
 std::string ManagerJX::RandomProbeUrl() {
@@ -511,9 +511,9 @@ engine::Routine ManagerJX::ProbeRoutine() {
   if (second->isSuccess) co_return;
   // Both probes failed: the menu and the pause of the airplane case, so that the menu's retry
   // finds the paused game and the stopped wave it resumes.
-  const std::string levelId = GameAnalytics::LevelIdText(_zefkoPrefab ? _zefkoPrefab->currentLevelInd : 0);
-  GameAnalytics::SendLevelId(GetEngine(), "InternetCheckPopupShowed", levelId);
-  GameAnalytics::SendLevelId(GetEngine(), "InternetCheckPopup", levelId);
+  const std::string levelId = AnalyticsEvents::LevelIdText(_zefkoPrefab ? _zefkoPrefab->currentLevelInd : 0);
+  AnalyticsEvents::SendLevelId(GetEngine(), "InternetCheckPopupShowed", levelId);
+  AnalyticsEvents::SendLevelId(GetEngine(), "InternetCheckPopup", levelId);
   ShowNoConnection();
 }
 

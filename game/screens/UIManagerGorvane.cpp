@@ -31,7 +31,7 @@
 #include "game/screens/Rate.h"
 #include "game/screens/UnlockPanelParent.h"
 #include "game/services/AdvertisementManager.h"
-#include "game/services/GameAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -146,7 +146,7 @@ void UIManagerGorvane::ShowAll(const std::vector<ObjectRef>& list, bool on) {
 }
 
 std::string UIManagerGorvane::LevelIdText() const {
-  return GameAnalytics::LevelIdText(_zefkoPrefab ? _zefkoPrefab->currentLevelInd : 0);
+  return AnalyticsEvents::LevelIdText(_zefkoPrefab ? _zefkoPrefab->currentLevelInd : 0);
 }
 
 std::string UIManagerGorvane::AttemptText() const {
@@ -279,7 +279,7 @@ void UIManagerGorvane::MakeEnableOperations() {
   // 8.
   LoadWorldUI();
   // 9. The hands the player has.
-  const std::string lid = GameAnalytics::LevelIdText(L);
+  const std::string lid = AnalyticsEvents::LevelIdText(L);
   GetEngine().Service<engine::FirstAnalytics>().LogEvent("UserHasHand" + std::to_string(data->leftHandId), "levelId", lid);
   GetEngine().Service<engine::SecondAnalytics>().DesignEvent("UserHasHand" + std::to_string(data->rightHandId),
                                                              {{"levelId", lid}});
@@ -397,7 +397,7 @@ void UIManagerGorvane::InternetCheckerController() {
   if (url.empty()) {
     // Without an address there is nothing to ask: the probe can only say "no connection".
     Log().Warning("UIManagerGorvane: no country address for the connectivity probe");
-    GameAnalytics::SendLevelId(GetEngine(), "InternetPassive", LevelIdText());
+    AnalyticsEvents::SendLevelId(GetEngine(), "InternetPassive", LevelIdText());
     return;
   }
   // The level label at the probe's start: the answer may come after the level has moved on.
@@ -408,7 +408,7 @@ engine::Routine UIManagerGorvane::InternetProbeRoutine(std::string url, std::str
   engine::WebRequestOp probe = GetEngine().Service<engine::WebRequests>().Get(std::move(url), kProbeTimeoutSeconds);
   engine::WaitFor wait(probe);
   co_await wait;
-  GameAnalytics::SendLevelId(GetEngine(), probe->isSuccess ? "InternetActive" : "InternetPassive", levelId);
+  AnalyticsEvents::SendLevelId(GetEngine(), probe->isSuccess ? "InternetActive" : "InternetPassive", levelId);
 }
 
 namespace {
@@ -480,13 +480,13 @@ void UIManagerGorvane::SendHoldingEvent() {
   if (!data) return;
   const int before = data->holdingUsedCount++;
   if (before == 2 && _zefkoPrefab->currentLevelInd <= 5) {
-    GameAnalytics::SendLevelId(GetEngine(), "HoldMechanicUsed", LevelIdText());
+    AnalyticsEvents::SendLevelId(GetEngine(), "HoldMechanicUsed", LevelIdText());
   }
 }
 
-void UIManagerGorvane::TutorialShowed() { GameAnalytics::SendLevelId(GetEngine(), "TutorialShowed", LevelIdText()); }
-void UIManagerGorvane::TutorialNextClicked() { GameAnalytics::SendLevelId(GetEngine(), "TutorialNextClicked", LevelIdText()); }
-void UIManagerGorvane::TutorialOkeyClicked() { GameAnalytics::SendLevelId(GetEngine(), "TutorialOkeyClicked", LevelIdText()); }
+void UIManagerGorvane::TutorialShowed() { AnalyticsEvents::SendLevelId(GetEngine(), "TutorialShowed", LevelIdText()); }
+void UIManagerGorvane::TutorialNextClicked() { AnalyticsEvents::SendLevelId(GetEngine(), "TutorialNextClicked", LevelIdText()); }
+void UIManagerGorvane::TutorialOkeyClicked() { AnalyticsEvents::SendLevelId(GetEngine(), "TutorialOkeyClicked", LevelIdText()); }
 
 void UIManagerGorvane::RateUs() {
   const GameDatasGorvane* data = Record();
@@ -541,7 +541,7 @@ void UIManagerGorvane::OpenMarket() {
   if (!data) return;
   data->showMarketWarning = false;
   Show(marketWarning, false);
-  GameAnalytics::SendLevelId(GetEngine(), "OpenMarket", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "OpenMarket", LevelIdText());
   data->marketButtonClickCount += 1;
   OpenMarketOperations();
   if (auto* market = GetEngine().FindObjectOfType<MarketController>(true)) {

@@ -15,7 +15,7 @@
 #include "game/levels/PlayerPoints.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
-#include "game/services/GameAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -72,16 +72,16 @@ void UIManagerGorvane::SendRewardedFamily(const std::string& placement, const st
   const OwnPlacement* own = FindOwn(placement);
   if (!own) return;
   engine::AnalyticsParams params{{"levelId", LevelIdText()}};
-  if (placement == "R_Turret") params.push_back({"turretId", GameAnalytics::LevelIdText(tappedTurretIndex)});
-  GameAnalytics::Send(GetEngine(), event + "_" + own->place, params);
+  if (placement == "R_Turret") params.push_back({"turretId", AnalyticsEvents::LevelIdText(tappedTurretIndex)});
+  AnalyticsEvents::Send(GetEngine(), event + "_" + own->place, params);
   params.push_back({"place", own->place});
-  GameAnalytics::Send(GetEngine(), event, params);
+  AnalyticsEvents::Send(GetEngine(), event, params);
 }
 
 void UIManagerGorvane::SendRewardedAdEvent(const std::string& placement, const std::string& action) {
   const OwnPlacement* own = FindOwn(placement);
   if (!own) return;
-  GameAnalytics::SendAdEvent(GetEngine(), action, kRewardedType, own->adPlacement);
+  AnalyticsEvents::SendAdEvent(GetEngine(), action, kRewardedType, own->adPlacement);
 }
 
 void UIManagerGorvane::ShowRewardedTirnel(const std::string& placement) {
@@ -200,10 +200,10 @@ void UIManagerGorvane::OnFinishRewardedVideoWithSuccessEvent(const std::string& 
 }
 
 void UIManagerGorvane::FreeCashOfferClicked() {
-  GameAnalytics::SendLevelId(GetEngine(), "RV_clicked_free_cash", LevelIdText());
-  GameAnalytics::SendLevelId(GetEngine(), "FreeCashOfferClicked", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_free_cash", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "FreeCashOfferClicked", LevelIdText());
   placementType = "R_FreeCashOffer";
-  GameAnalytics::SendAdEvent(GetEngine(), "Request", kRewardedType, placementType);
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Request", kRewardedType, placementType);
   ShowRewardedTirnel(placementType);
 }
 
@@ -238,7 +238,7 @@ void UIManagerGorvane::SendInterstitialFamily(const std::string& placement, cons
   // The suffixed event: "place" on the first service only.
   engine.Service<engine::FirstAnalytics>().LogEvent(event + suffix, {{"levelId", LevelIdText()}, {"place", place}});
   engine.Service<engine::SecondAnalytics>().DesignEvent(event + suffix, {{"levelId", LevelIdText()}});
-  GameAnalytics::Send(engine, event, {{"levelId", LevelIdText()}, {"place", place}});
+  AnalyticsEvents::Send(engine, event, {{"levelId", LevelIdText()}, {"place", place}});
 }
 
 void UIManagerGorvane::InterstitialContinuation(const std::string& placement) {
@@ -263,14 +263,14 @@ void UIManagerGorvane::ShowInterstitialTirnel(const std::string& placement, bool
   const std::string current = placementType;
   auto& ads = GetEngine().Service<AdvertisementManager>();
   if (ads.IsInterstitialdAdReady()) {
-    GameAnalytics::SendAdEvent(GetEngine(), "Loaded", kInterstitialType, current);
+    AnalyticsEvents::SendAdEvent(GetEngine(), "Loaded", kInterstitialType, current);
     SendInterstitialFamily(current, "InterstitialAdReady");
     ads.ShowInterstitial([this, current] { OnInterstitialStartAdEvent(current); },
                          [this, current] { OnInterstitialFinishedAdEvent(current); },
                          [this, current] { OnInterstitialFailedAdEvent(current); }, this);
     return;
   }
-  GameAnalytics::SendAdEvent(GetEngine(), "FailedShow", kInterstitialType, current);
+  AnalyticsEvents::SendAdEvent(GetEngine(), "FailedShow", kInterstitialType, current);
   SendInterstitialFamily(current, "InterstitialAdNotReady");
   if (GameDatasGorvane* data = Record()) data->playedWithoutInternetCount += 1;
   if (ManagerJX* builder = ManagerJX::Instance(GetEngine())) builder->ControlInternetInGame();
@@ -282,7 +282,7 @@ void UIManagerGorvane::ShowInterstitialTirnel(const std::string& placement, bool
 }
 
 void UIManagerGorvane::OnInterstitialStartAdEvent(const std::string& placement) {
-  GameAnalytics::SendAdEvent(GetEngine(), "Show", kInterstitialType, placement);
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Show", kInterstitialType, placement);
   SendInterstitialFamily(placement, "InterstitialAdStarted");
   HideBannerTirnel();
 }
@@ -303,7 +303,7 @@ void UIManagerGorvane::OnInterstitialFinishedAdEvent(const std::string& placemen
 // --- Banner --------------------------------------------------------------------------------------
 
 void UIManagerGorvane::ShowBannerTirnel() {
-  GameAnalytics::SendAdEvent(GetEngine(), "Show", "Banner", "B_ShowBanner");
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Show", "Banner", "B_ShowBanner");
   GetEngine().Service<AdvertisementManager>().ShowBanner();
 }
 

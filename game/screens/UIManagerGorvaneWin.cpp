@@ -22,7 +22,7 @@
 #include "game/screens/UIManagerGorvane.h"
 #include "game/screens/UnlockPanelParent.h"
 #include "game/services/AdvertisementManager.h"
-#include "game/services/GameAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void UIManagerGorvane::SetBoltCountInGame(float barem, bool isBonus) {
 }
 
 void UIManagerGorvane::SendWin(const char* name, bool isBoss, bool isBonus) {
-  GameAnalytics::Send(GetEngine(), name,
+  AnalyticsEvents::Send(GetEngine(), name,
                       {{"levelId", LevelIdText()},
                        {"attempt", AttemptText()},
                        {"isBoss", isBoss ? "Yes" : "No"},
@@ -121,7 +121,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBeforeMachine() {
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
-    GameAnalytics::SendLevelId(GetEngine(), "Win_NoThanks", LevelIdText());
+    AnalyticsEvents::SendLevelId(GetEngine(), "Win_NoThanks", LevelIdText());
   } else {
     ActivateMultipliersFillHanUI();
     Show(stopMultiplierBtnWithoutAd, false);
@@ -172,7 +172,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIAfterBossNewUI() {
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
-    GameAnalytics::SendLevelId(GetEngine(), "NoThanksClickedBonusLevel", LevelIdText());
+    AnalyticsEvents::SendLevelId(GetEngine(), "NoThanksClickedBonusLevel", LevelIdText());
   } else {
     ActivateMultipliersFillHanUI();
   }
@@ -228,7 +228,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
     isLevelEndRewardClicked = false;
   } else {
     GetEngine().Tweens().Kill("ArrowRotate");
-    GameAnalytics::SendLevelId(GetEngine(), "NoThanksClickedBonusLevel", LevelIdText());
+    AnalyticsEvents::SendLevelId(GetEngine(), "NoThanksClickedBonusLevel", LevelIdText());
     Show(noThanksGOBonusLevel, false);
   }
   if (levelCompletedBonusBoltCountText) levelCompletedBonusBoltCountText->SetText(std::to_string(data->collectedBoltCountInGame));
@@ -356,7 +356,7 @@ void UIManagerGorvane::CloseSuccessUIAfterBoss() {
 void UIManagerGorvane::NextLevelBtnClickedAfterBoss() {
   if (!SettleWinScreen()) return;
   Show(nextWorldButton, false);
-  GameAnalytics::SendLevelId(GetEngine(), "NextLevelClickedAfterBoss", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "NextLevelClickedAfterBoss", LevelIdText());
   if (IsHandLocked() && fillHandControllerAfterBoss) {
     HideMultipliersFillHanUI();
     fillHandControllerAfterBoss->Open();
@@ -430,8 +430,8 @@ void UIManagerGorvane::SendLevelCompletedEvents(const std::string& isBoss) {
   engine.Service<engine::SecondAnalytics>().ProgressionEvent(engine::ProgressionStatus::Complete,
                                                              std::to_string(_zefkoPrefab->currentLevelInd));
   const engine::AnalyticsParams params{{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", isBoss}};
-  GameAnalytics::Send(engine, "level_" + LevelIdText() + "_completed", params);
-  GameAnalytics::Send(engine, "levelCompleted", params);
+  AnalyticsEvents::Send(engine, "level_" + LevelIdText() + "_completed", params);
+  AnalyticsEvents::Send(engine, "levelCompleted", params);
 }
 
 void UIManagerGorvane::FadeToLevel(int sfx) {
@@ -487,7 +487,7 @@ void UIManagerGorvane::DoneButtonClicked() {
     if (machine->butonClicked || machine->droneFill || machine->lockDoneButton) return;
   }
   CloseDoneButton();
-  GameAnalytics::SendLevelId(GetEngine(), "DoneButtonClicked", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "DoneButtonClicked", LevelIdText());
   const GameDatasGorvane* data = Record();
   ObjectManagerNew* registry = ObjectManagerNew::Instance(GetEngine());
   const int L = data ? data->levelInd : 0;
@@ -514,20 +514,20 @@ void UIManagerGorvane::AfterLabNextLevelButton() {
 void UIManagerGorvane::LevelCompletedBeforeMachine() {
   if (HasOutcome()) return;
   levelCompletedBeforeMachine = true;
-  GameAnalytics::Send(GetEngine(), "Win_BeforeINT", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
+  AnalyticsEvents::Send(GetEngine(), "Win_BeforeINT", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
   HideWinChrome();
   SuccessHaptic();
   const GameDatasGorvane* data = Record();
   auto& remote = RemoteConfigValues::Of(GetEngine());
   if (data && remote.INT_StartLevel < data->levelInd) {
     placementType = "I_LevelCompleted";
-    GameAnalytics::SendAdEvent(GetEngine(), "Request", "Interstitial", placementType);
+    AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "Interstitial", placementType);
     if (!remote.ShowINTInGame) {
       ShowInterstitialTirnel(placementType, false);
       return;
     }
   }
-  GameAnalytics::Send(GetEngine(), "Win_AfterINT", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
+  AnalyticsEvents::Send(GetEngine(), "Win_AfterINT", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
   StartRoutine(OpenSuccessUIBeforeMachine());
 }
 
@@ -538,7 +538,7 @@ void UIManagerGorvane::LevelCompletedAfterBoss() {
   if (_gameManager) _gameManager->levelFinished = true;
   SuccessHaptic();
   placementType = "I_LevelCompletedBoss";
-  GameAnalytics::SendAdEvent(GetEngine(), "Request", "Interstitial", placementType);
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "Interstitial", placementType);
   const auto& remote = RemoteConfigValues::Of(GetEngine());
   if (!remote.INTAfterRV && !remote.ShowINTInGame) {
     ShowInterstitialTirnel(placementType, false);
@@ -566,7 +566,7 @@ engine::Routine UIManagerGorvane::OlderBossRoutine() {
 void UIManagerGorvane::LevelCompletedBonusLevel() {
   if (HasOutcome()) return;
   levelCompletedBonusLevel = true;
-  GameAnalytics::Send(GetEngine(), "Win_BonusLevel", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
+  AnalyticsEvents::Send(GetEngine(), "Win_BonusLevel", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
   HideWinChrome();
   SuccessHaptic();
   StartRoutine(OlderBonusRoutine());
@@ -601,10 +601,10 @@ void UIManagerGorvane::SendLevelCompletedEventsBonusLevel() {
   engine.Service<engine::SecondAnalytics>().ProgressionEvent(engine::ProgressionStatus::Complete,
                                                              std::to_string(_zefkoPrefab->currentLevelInd));
   const engine::AnalyticsParams params{{"levelId", LevelIdText()}, {"attempt", AttemptText()}};
-  GameAnalytics::Send(engine, "level_" + LevelIdText() + "_completed", params);
-  GameAnalytics::Send(engine, "levelCompleted", params);
-  GameAnalytics::Send(engine, "bonusLevel_" + LevelIdText() + "_completed", params);
-  GameAnalytics::Send(engine, "bonusLevelCompleted", params);
+  AnalyticsEvents::Send(engine, "level_" + LevelIdText() + "_completed", params);
+  AnalyticsEvents::Send(engine, "levelCompleted", params);
+  AnalyticsEvents::Send(engine, "bonusLevel_" + LevelIdText() + "_completed", params);
+  AnalyticsEvents::Send(engine, "bonusLevelCompleted", params);
 }
 
 void UIManagerGorvane::LevelCompletedSimpleBossLevel() {
@@ -631,8 +631,8 @@ void UIManagerGorvane::GameOver(bool) {
   engine.Service<engine::SecondAnalytics>().ProgressionEvent(engine::ProgressionStatus::Fail,
                                                              std::to_string(_zefkoPrefab->currentLevelInd));
   const engine::AnalyticsParams params{{"levelId", LevelIdText()}, {"attempt", AttemptText()}};
-  GameAnalytics::Send(engine, "level_" + LevelIdText() + "_failed", params);
-  GameAnalytics::Send(engine, "levelFailed", params);
+  AnalyticsEvents::Send(engine, "level_" + LevelIdText() + "_failed", params);
+  AnalyticsEvents::Send(engine, "levelFailed", params);
 }
 
 engine::Routine UIManagerGorvane::GameOverRoutine() {
@@ -646,14 +646,14 @@ void UIManagerGorvane::RetryBtn() {
   if (isFailFlowRunning) return;
   isFailFlowRunning = true;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  GameAnalytics::SendLevelId(GetEngine(), "RetryBtnClicked", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "RetryBtnClicked", LevelIdText());
   const GameDatasGorvane* data = Record();
   if (!data || RemoteConfigValues::Of(GetEngine()).INT_StartLevel >= data->levelInd) {
     RetryLevelExecute();
     return;
   }
   placementType = "I_LevelFailed";
-  GameAnalytics::SendAdEvent(GetEngine(), "Request", "Interstitial", "I_LevelFailed");
+  AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "Interstitial", "I_LevelFailed");
   ShowInterstitialTirnel(placementType, false);
 }
 
@@ -675,8 +675,8 @@ void UIManagerGorvane::RetryLevelExecute() {
 void UIManagerGorvane::SkipLevelBtn() {
   if (isFailFlowRunning) return;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  GameAnalytics::SendLevelId(GetEngine(), "RV_clicked_skip_level", LevelIdText());
-  GameAnalytics::SendLevelId(GetEngine(), "SkipLevelBtnClicked", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_skip_level", LevelIdText());
+  AnalyticsEvents::SendLevelId(GetEngine(), "SkipLevelBtnClicked", LevelIdText());
   placementType = "R_SkipLevel";
   // Until the video is over the retry waits; without a video both controls are live again.
   isFailFlowRunning = true;

@@ -14,7 +14,7 @@ class Engine;
 
 namespace game {
 
-class GameAnalytics {
+class AnalyticsEvents {
  public:
   /// "01", "07", "10", "123".
   static std::string LevelIdText(int levelIndex);

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptInputSource.h"
 #include "game/GameTypes.h"
+#include "tests/game/GameTestEngine.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameDatasGorvane.h"
@@ -32,16 +33,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ArmLevelTest : public ::testing::Test {
  protected:
   ArmLevelTest() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-arms-" + std::to_string(rd()));
-    fs::create_directories(dir);
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    game::RegisterGameTypes(*e);
+    dir = gametest::FreshDataDir("arms");
+    e = gametest::MakeGameEngine(dir);
     auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
     data->levelInd = 1;
   }

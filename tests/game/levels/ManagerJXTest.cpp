@@ -21,6 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/PressButton.h"
 #include "game/GameTypes.h"
+#include "tests/game/GameTestEngine.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
@@ -37,11 +38,6 @@ namespace fs = std::filesystem;
 using game::ManagerJX;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-fs::path FreshDir(const char* tag) {
-  std::random_device rd;
-  return fs::temp_directory_path() / (std::string("boltyard-") + tag + "-" + std::to_string(rd()));
-}
 
 // --- The template-choice and sky tables: the builder's pure choices -------------------------
 
@@ -131,7 +127,7 @@ TEST_F(ManagerJXChoiceTest, SkyTable) {
 
 class LevelSceneTest : public ::testing::Test {
  protected:
-  LevelSceneTest() : dir(FreshDir("level")) { fs::create_directories(dir); }
+  LevelSceneTest() : dir(gametest::FreshDataDir("level")) {}
   ~LevelSceneTest() override {
     e.reset();
     fs::remove_all(dir);
@@ -141,13 +137,7 @@ class LevelSceneTest : public ::testing::Test {
   /// level scene loads; steps until the level builder has started.
   template <class F>
   void Boot(F prepare) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    game::RegisterGameTypes(*e);
+    e = gametest::MakeGameEngine(dir);
     data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
     ASSERT_NE(data, nullptr);
     prepare(*data, game::RemoteConfigValues::Of(*e));

@@ -14,6 +14,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/physics/RagdollPuppet.h"
 #include "game/GameTypes.h"
+#include "tests/game/GameTestEngine.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectManagerNew.h"
@@ -31,9 +32,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class RobotRig : public ::testing::Test {
  public:
   RobotRig() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-robots-" + std::to_string(rd()));
-    fs::create_directories(dir);
+    dir = gametest::FreshDataDir("robots");
   }
   ~RobotRig() override {
     e.reset();
@@ -44,13 +43,7 @@ class RobotRig : public ::testing::Test {
   /// makes are set up with the level's (bolts, bar colours); then plays until `seconds`.
   template <class F>
   void Boot(F spawn, double seconds = 3.0) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    game::RegisterGameTypes(*e);
+    e = gametest::MakeGameEngine(dir);
     data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
     ASSERT_NE(data, nullptr);
     data->levelInd = 1;

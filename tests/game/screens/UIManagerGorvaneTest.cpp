@@ -20,6 +20,7 @@
 #include "engine/ui/PressButton.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
+#include "tests/game/GameTestEngine.h"
 #include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/BoltMoveController2D.h"
@@ -39,9 +40,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class InterfaceTest : public ::testing::Test {
  protected:
   InterfaceTest() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-ui-" + std::to_string(rd()));
-    fs::create_directories(dir);
+    dir = gametest::FreshDataDir("ui");
   }
   ~InterfaceTest() override {
     e.reset();
@@ -52,13 +51,7 @@ class InterfaceTest : public ::testing::Test {
   /// is switched on (as the level builder does at a level's start).
   template <class F>
   void Boot(F prepare) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    game::RegisterGameTypes(*e);
+    e = gametest::MakeGameEngine(dir);
     auto& resources = e->Service<engine::Resources>();
     engine::Object* made = resources.Instantiate(resources.Load("ZefkoPrefabGorvane"));
     ASSERT_NE(made, nullptr);

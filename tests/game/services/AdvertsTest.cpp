@@ -18,6 +18,7 @@
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTypes.h"
+#include "tests/game/GameTestEngine.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
@@ -38,9 +39,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class KitTest : public ::testing::Test {
  protected:
   KitTest() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-kit-" + std::to_string(rd()));
-    fs::create_directories(dir);
+    dir = gametest::FreshDataDir("kit");
   }
   ~KitTest() override {
     e.reset();
@@ -52,13 +51,7 @@ class KitTest : public ::testing::Test {
   void Boot(const std::string& adsJson, bool withHub = true, int level = 5) {
     fs::remove(dir / "ads.json");
     if (!adsJson.empty()) std::ofstream(dir / "ads.json") << adsJson;
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    game::RegisterGameTypes(*e);
+    e = gametest::MakeGameEngine(dir);
     engine::Object* kit = e->CreateObject("TirnSDK");
     adapter = kit->AddComponent<game::MediationManager>();
     if (withHub) {

@@ -300,6 +300,9 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<ExitScript>();
   r.Register<RateUs>();
   r.Register<AnalyticsStarterZefko>();
+  RegisterEconomyTypes(r);
+  RegisterPropTypes(r);
+  RegisterStopTypes(r);
 }
 
 void RegisterGameTypes(engine::Engine& engine) {

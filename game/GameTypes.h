@@ -10,6 +10,10 @@ class Engine;
 namespace game {
 
 void RegisterGameTypes(engine::ComponentRegistry& registry);
+// Areas that grow on their own keep their registrations in their own files.
+void RegisterEconomyTypes(engine::ComponentRegistry& registry);  // market and win-screen panels
+void RegisterPropTypes(engine::ComponentRegistry& registry);     // level props and hand effects
+void RegisterStopTypes(engine::ComponentRegistry& registry);     // turrets, offers, world map, scientist
 /// The engine's registry with the game's types added (registering twice changes nothing).
 void RegisterGameTypes(engine::Engine& engine);
 

@@ -4,7 +4,9 @@ laid out on the 1080x1920 reference canvas. Its pictures (UI/Sprites/) are drawn
 scripts/make_icons.py: panels and buttons are nine-sliced white frames tinted by their image
 colour, icons are white on transparent. Run from the repository root after changing the
 layout; the output is committed."""
+import importlib
 import json
+import sys
 
 ROOT = "ZefkoPrefabGorvane/GameUI"
 HUB = "content/Resources/ZefkoPrefabGorvane.json"
@@ -311,15 +313,31 @@ def manager_fields():
     }
 
 
+# Panels that belong to one area of the game live in their own module beside this one; each
+# offers screens() (drawn above the level screens), support() (helpers without a picture) and
+# fields() (the manager fields they fill), all built with this module's helpers.
+PANEL_MODULES = ["ui_economy", "ui_offers"]
+
+
 def main():
+    sys.path.insert(0, "scripts")
+    modules = [importlib.import_module(m) for m in PANEL_MODULES]
     with open(HUB) as f:
         hub = json.load(f)
     ui = next(c for c in hub["children"] if c["name"] == "GameUI")
     keep = {c["name"]: c for c in ui["children"]}
     mgr = next(c for c in ui["components"] if c["type"] == "UIManagerGorvane")
     mgr["fields"] = manager_fields()
-    children = hud() + screens() + support()
-    children.insert(len(hud()) + len(screens()) - 2, keep["CheckInternetMenu"])
+    for m in modules:
+        mgr["fields"].update(m.fields())
+    level_screens = screens()
+    for m in modules:
+        # before the done button and the two toasts, which stay on top
+        level_screens[-3:-3] = m.screens()
+    children = hud() + level_screens + support()
+    for m in modules:
+        children[-1:-1] = m.support()
+    children.insert(len(hud()) + len(level_screens) - 2, keep["CheckInternetMenu"])
     for c in children:
         fix_targets(c, ROOT + "/" + c["name"])
     ui["children"] = children

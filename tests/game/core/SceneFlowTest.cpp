@@ -284,6 +284,15 @@ class ConsentFlowTest : public SceneFlowTest, public ::testing::WithParamInterfa
     ss << in.rdbuf();
     return ss.str();
   }
+  /// A German player without saved consent, past the intro: the panel is up.
+  std::unique_ptr<engine::Engine> BootToGermanPanel() {
+    const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "DE", true};
+    SetLocale(german);
+    auto e = BootConsent(german);
+    FinishRegionCheck(*e);
+    StepTo(*e, 4.5);
+    return e;
+  }
   void SetLocale(const ConsentCase& c) {
     if (c.lcAll) ::setenv("LC_ALL", c.lcAll->c_str(), 1);
     if (c.lang) ::setenv("LANG", c.lang->c_str(), 1);
@@ -389,12 +398,8 @@ TEST_F(ConsentAnswerTest, WithoutProbeAddressesTheSystemRegionDecidesAndNoOutage
 }
 
 TEST_F(ConsentAnswerTest, ThePrivacyLinkReachesTheOpenerAsOneArgumentAndTheOpenerIsReaped) {
-  const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "DE", true};
-  SetLocale(german);
-  auto e = BootConsent(german);
-  FinishRegionCheck(*e);
-  StepTo(*e, 4.5);
-  ASSERT_TRUE(IsPanelUp(*e));
+  auto e = BootToGermanPanel();
+  ASSERT_TRUE(e && IsPanelUp(*e));
   // A stand-in opener that writes down what it was given; a shell would also run the `touch`.
   const fs::path opener = dir / "opener.sh";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$#\" >> '" << (dir / "opened").string() << "'\n";

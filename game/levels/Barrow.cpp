@@ -441,6 +441,9 @@ void Barrow::OpenDoor() {
 }
 
 void Barrow::SaveHostage() {
+  // She is freed once: a second strike must not burst the cage again.
+  if (isReactionDone_) return;
+  isReactionDone_ = true;
   if (HostageLevel* cage = GetComponent<HostageLevel>()) {
     cage->SaveGirl();
   } else {

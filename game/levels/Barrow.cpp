@@ -495,7 +495,7 @@ void Barrow::KeyArrived() {
                                                                 : GetEngine().FindObjectOfType<UIManagerGorvane>(true);
   if (ui) ui->RefreshKeyIcons();
   GetObject().SetActive(false);
-  GetEngine().Destroy(&GetObject(), 2.0f);
+  GetEngine().Tweens().DelayedCall(this, 2.0f, [this] { GetEngine().Destroy(&GetObject()); });
   if (!ui || !record) return;
   const size_t icon = static_cast<size_t>(std::min(record->keyCount + 1, 3) - 1);
   if (icon < ui->keyIcons.size() && ui->keyIcons[icon]) {

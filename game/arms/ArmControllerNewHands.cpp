@@ -51,6 +51,8 @@ void ArmControllerNew::TakeHandEffects() {
   dragonParticleHit = l ? om->leftDragonParticleHit : om->rightDragonParticleHit;
   dragonMeltParticle = l ? om->leftDragonMeltParticle : om->rightDragonMeltParticle;
   dragonFireBallShootParticle = om->dragonFireBallShootParticle;
+  // The dragon's flame burns at rest only on a dragon hand.
+  SetActive(dragonParticleIdle, Type() == HandType::Dragon);
 }
 
 void ArmControllerNew::SetEmission(const engine::Ref<engine::Object>& particle, bool on) {

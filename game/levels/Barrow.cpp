@@ -377,8 +377,11 @@ void Barrow::SwingParentChild(Vec3 toLocalEuler) {
 void Barrow::FadeAndDestroy(engine::Object& part, float delay) {
   engine::Ref<engine::Object> ref = &part;
   engine::TweenManager& tweens = GetEngine().Tweens();
-  tweens.Scale(part.GetTransform(), 0.0f, 2.0f).SetDelay(delay).OnComplete([this, ref] {
-    if (ref) GetEngine().Destroy(ref.Get());
+  tweens.DelayedCall(this, delay, [this, ref] {
+    if (!ref) return;
+    GetEngine().Tweens().Scale(ref->GetTransform(), 0.0f, 2.0f).OnComplete([this, ref] {
+      if (ref) GetEngine().Destroy(ref.Get());
+    });
   });
 }
 

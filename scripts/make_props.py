@@ -339,24 +339,29 @@ def swinger(name, kind, swing_child):
 
 
 def hammer():
-    swing = {"name": "Swing", "transform": {"position": [-2.5, 3.2, 1]}, "children": [
-        mesh("Arm", CUBE, [0, -1.3, 0], [0.2, 2.6, 0.2], "Props/Hammer"),
-        mesh("Head", CUBE, [0, -2.7, 0], [1.2, 0.7, 0.7], "Props/Hammer",
-             extra=[{"type": "HammerTrigger"}, box([1, 1, 1], trigger=True)])]}
+    # The hammer lies beside the road, its head outward; the swing (175 degrees about z) lifts it
+    # over and slams the head down onto the road.
+    swing = {"name": "Swing", "transform": {"position": [0.6, 0.35, 1]}, "children": [
+        mesh("Arm", CUBE, [1.3, 0, 0], [2.6, 0.2, 0.2], "Props/Hammer"),
+        mesh("Head", CUBE, [2.7, 0, 0], [0.7, 1.2, 0.7], "Props/Hammer",
+             extra=[{"type": "HammerTrigger"}, box([1, 1, 1], trigger=True)]),
+        mesh("Hinge", CYLINDER, [0, 0, 0], [0.4, 0.2, 0.4], "Props/SteelDark", rot=[90, 0, 0])]}
     o = swinger("Hammer", 17, swing)
-    o["children"][1]["transform"] = {"position": [1.3, 1.2, 0], "scale": [0.35, 0.1, 0.35], "rotation": [90, 0, 0]}
-    # The zone in front of the hammer: a robot in it turns the button green (child 1 beside it).
-    o["children"].append({"name": "Zone", "transform": {"position": [-2.5, 1, 1]},
+    o["children"][1]["transform"] = {"position": [0, 1.2, -0.4], "scale": [0.35, 0.1, 0.35], "rotation": [90, 0, 0]}
+    # The zone where the head lands: a robot in it turns the button green (child 1 beside it).
+    o["children"].append({"name": "Zone", "transform": {"position": [-2.1, 1, 1]},
                           "components": [{"type": "HammerHelper"}, box([2, 2, 2], trigger=True)]})
     return o
 
 
 def trap():
-    swing = {"name": "Swing", "transform": {"position": [0, 0.05, 2.5]}, "children": [
-        mesh("Jaw", CUBE, [1.4, 0, 0], [2.8, 0.1, 1.2], "Props/Trap", extra=[{"type": "HammerTrigger"}, box([1, 4, 1], trigger=True)]),
-        mesh("Spikes", CUBE, [1.4, 0.1, 0], [2.6, 0.1, 0.2], "Props/SteelDark")]}
+    # The jaw lies flat beside the road; the swing (175 degrees about y) sweeps it across.
+    swing = {"name": "Swing", "transform": {"position": [0.4, 0.05, 1.5]}, "children": [
+        mesh("Jaw", CUBE, [-1.4, 0, 0], [2.8, 0.1, 1.0], "Props/Trap", extra=[{"type": "HammerTrigger"}, box([1, 6, 1], trigger=True)]),
+        mesh("Spikes", CUBE, [-1.4, 0.1, 0], [2.6, 0.12, 0.2], "Props/SteelDark"),
+        mesh("Hinge", CYLINDER, [0, 0.1, 0], [0.35, 0.15, 0.35], "Props/SteelDark")]}
     o = swinger("Trap", 18, swing)
-    o["children"][1]["transform"] = {"position": [1.3, 1.2, 0], "scale": [0.35, 0.1, 0.35], "rotation": [90, 0, 0]}
+    o["children"][1]["transform"] = {"position": [0.3, 1.2, -0.4], "scale": [0.35, 0.1, 0.35], "rotation": [90, 0, 0]}
     return o
 
 
@@ -460,22 +465,22 @@ def test_level():
     robots = {"name": "Robots", "components": [{"type": "RobotParentSingleton"}], "children": [
         {"name": "Spawners", "components": [{"type": "RobotSpawnerManager"}], "children": [
             # Wave 1 at P1: three robots around the barrel (a blast throws them all).
-            spawn("Spawn0", [-1.4, 0, 11], 0, 1, 1),
-            spawn("Spawn1", [1.4, 0, 11.5], 0, 1, 2),
-            spawn("Spawn2", [0, 0, 13], 0, 2, 3, hasShield=True),
+            spawn("Spawn0", [-1.3, 0, 9.5], 0, 1, 1),
+            spawn("Spawn1", [1.3, 0, 10], 0, 0, 5),
+            spawn("Spawn2", [0.2, 0, 11], 0, 1, 0, hasShield=True),
             # Wave 2 at P2: the dynamite robot and one on the scaffold.
-            spawn("Spawn3", [-1.2, 0, 18], 3, 2, 4, hasDynamite=True),
+            spawn("Spawn3", [-1.2, 0, 18], 3, 1, 2, hasDynamite=True),
             spawn("Spawn4", [2.2, 1.1, 17], 3, 1, 1, isIdleEnemy=True, hasBarrow=True,
                   barrow={"object": L + "/Props/Scaffold", "component": "Barrow"}),
             # Wave 3 at P4, wave 4 at P5 (the hostage's guard).
             spawn("Spawn5", [-1, 0, 30], 5, 3, 2),
-            spawn("Spawn6", [1.2, 0, 30.5], 5, 1, 3),
-            spawn("Spawn7", [0, 0, 37], 7, 1, 4, isHostageEnemy=True)]}]}
+            spawn("Spawn6", [1.2, 0, 30.5], 5, 0, 3),
+            spawn("Spawn7", [0, 0, 37], 7, 0, 4, isHostageEnemy=True)]}]}
     props = {"name": "Props", "children": [
-        placed("Props/Barrel", "Barrel", [0, 0, 9.5]),
+        placed("Props/Barrel", "Barrel", [0, 0, 7.5]),
         placed("Props/Box", "Box", [-2.4, 0, 8]),
-        placed("Props/Temp", "Target", [2.6, 0, 8.5], rot=180),
-        placed("Props/Hammer", "Hammer", [2.4, 0, 9]),
+        placed("Props/Temp", "Target", [2.6, 0, 7.5]),
+        placed("Props/Hammer", "Hammer", [2.6, 0, 10]),
         placed("Props/ScaffoldPlatform", "Scaffold", [2.2, 0, 17]),
         placed("Props/DrumTower", "Drums", [-2.6, 0, 16]),
         placed("Props/DockPlatform", "Dock", [2.6, 0, 21.5]),

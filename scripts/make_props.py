@@ -42,7 +42,7 @@ def ref(path, component=None):
     return r
 
 
-def mesh(name, shape, pos, scale, material, rot=None, active=True, extra=None, children=None):
+def mesh(name, shape, pos, scale, material, rot=None, active=True, extra=None, children=None, loose=False):
     o = {"name": name, "transform": {"position": pos, "scale": scale},
          "components": [{"type": "MeshRenderer", "fields": {"mesh": shape, "materials": [mat(material)]}}]}
     if rot:
@@ -53,6 +53,9 @@ def mesh(name, shape, pos, scale, material, rot=None, active=True, extra=None, c
         o["components"] += extra
     if children:
         o["children"] = children
+    if loose:
+        # A part that falls away: the arms' ray looks past it to the prop's own collider.
+        o["layer"] = "Ignore Raycast"
     return o
 
 
@@ -85,7 +88,7 @@ def pieces(material, n, spread, size, shape=CUBE):
         x = (i % 3 - 1) * spread
         y = 0.25 + (i // 3) * spread
         z = ((i * 7) % 3 - 1) * spread * 0.5
-        out.append(mesh("Piece%d" % i, shape, [x, y, z], size, material, extra=[body(True, 0.5), box([1, 1, 1])]))
+        out.append(mesh("Piece%d" % i, shape, [x, y, z], size, material, extra=[body(True, 0.5), box([1, 1, 1])], loose=True))
     return {"name": "BrokenPieces", "active": False, "children": out}
 
 
@@ -191,39 +194,39 @@ def platform(name, kind, material, parts_fn, extra_children=()):
     r = name
     parts = parts_fn(material)
     return {"name": r, "components": [
-        box([2.2, 0.4, 1.6], [0, 0.9, 0]),
+        box([2.2, 1.2, 1.6], [0, 0.6, 0]),
         barrow({"barrowType": kind, "platformObjects": [ref(r + "/" + p["name"]) for p in parts],
                 "pivotPoint": ref(r + "/Pivot")})],
         "children": parts + list(extra_children) + [pivot(1.0)]}
 
 
 def scaffold_parts(material):
-    out = [mesh("Deck", CUBE, [0, 1.0, 0], [2.2, 0.15, 1.6], material, extra=[body(True, 2), box([1, 1, 1])])]
+    out = [mesh("Deck", CUBE, [0, 1.0, 0], [2.2, 0.15, 1.6], material, extra=[body(True, 2), box([1, 1, 1])], loose=True)]
     for i, (x, z) in enumerate([(-0.95, -0.65), (0.95, -0.65), (-0.95, 0.65), (0.95, 0.65)]):
-        out.append(mesh("Leg%d" % i, CUBE, [x, 0.47, z], [0.12, 0.95, 0.12], "Props/SteelDark", extra=[body(True, 1), box([1, 1, 1])]))
+        out.append(mesh("Leg%d" % i, CUBE, [x, 0.47, z], [0.12, 0.95, 0.12], "Props/SteelDark", extra=[body(True, 1), box([1, 1, 1])], loose=True))
     return out
 
 
 def drum_parts(material):
     out = []
     for i, (x, y) in enumerate([(-0.5, 0.4), (0.5, 0.4), (0, 1.2)]):
-        out.append(mesh("Drum%d" % i, CYLINDER, [x, y, 0], [0.75, 0.4, 0.75], material, extra=[body(True, 1), box([1, 2, 1])]))
+        out.append(mesh("Drum%d" % i, CYLINDER, [x, y, 0], [0.75, 0.4, 0.75], material, extra=[body(True, 1), box([1, 2, 1])], loose=True))
     return out
 
 
 def dock_parts(material):
     out = []
     for i in range(4):
-        out.append(mesh("Plank%d" % i, CUBE, [-0.85 + i * 0.57, 0.9, 0], [0.52, 0.12, 1.6], material, extra=[body(True, 1), box([1, 1, 1])]))
-    out.append(mesh("Beam", CUBE, [0, 0.45, 0], [2.2, 0.8, 0.2], "Props/SteelDark", extra=[body(True, 2), box([1, 1, 1])]))
+        out.append(mesh("Plank%d" % i, CUBE, [-0.85 + i * 0.57, 0.9, 0], [0.52, 0.12, 1.6], material, extra=[body(True, 1), box([1, 1, 1])], loose=True))
+    out.append(mesh("Beam", CUBE, [0, 0.45, 0], [2.2, 0.8, 0.2], "Props/SteelDark", extra=[body(True, 2), box([1, 1, 1])], loose=True))
     return out
 
 
 def cask_parts(material):
     out = []
     for i, x in enumerate([-0.6, 0.6]):
-        out.append(mesh("Cask%d" % i, CYLINDER, [x, 0.45, 0], [0.8, 0.45, 0.8], material, rot=[90, 0, 0], extra=[body(True, 1), box([1, 2, 1])]))
-    out.append(mesh("Board", CUBE, [0, 0.98, 0], [2.2, 0.1, 1.2], "Props/Wood", extra=[body(True, 1), box([1, 1, 1])]))
+        out.append(mesh("Cask%d" % i, CYLINDER, [x, 0.45, 0], [0.8, 0.45, 0.8], material, rot=[90, 0, 0], extra=[body(True, 1), box([1, 2, 1])], loose=True))
+    out.append(mesh("Board", CUBE, [0, 0.98, 0], [2.2, 0.1, 1.2], "Props/Wood", extra=[body(True, 1), box([1, 1, 1])], loose=True))
     return out
 
 
@@ -268,7 +271,7 @@ def chest(name, kind):
     if kind == 12:
         fields["boltParent"] = ref(r + "/Bolts")
         bolts = [mesh("Bolt%d" % i, CYLINDER, [(i % 3 - 1) * 0.25, 0.5, (i // 3 - 0.5) * 0.25], [0.16, 0.05, 0.16], "Props/Steel",
-                      extra=[body(True, 0.2), box([1, 1, 1])]) for i in range(6)]
+                      extra=[body(True, 0.2), box([1, 1, 1])], loose=True) for i in range(6)]
         children.append({"name": "Bolts", "active": False, "components": [{"type": "ChestBoltController"}], "children": bolts})
     else:
         fields["bluePrintHandType"] = 5
@@ -309,8 +312,8 @@ def hostage():
         import math
         a = i * math.pi / 4
         bars.append(mesh("Bar%d" % i, CYLINDER, [round(0.75 * math.cos(a), 3), 1.1, round(0.75 * math.sin(a), 3)], [0.08, 1.0, 0.08],
-                         "Props/Cage", extra=[body(True, 0.5), box([1, 2, 1])]))
-    bars.append(mesh("Roof", CYLINDER, [0, 2.15, 0], [1.7, 0.06, 1.7], "Props/Cage", extra=[body(True, 1), box([1, 2, 1])]))
+                         "Props/Cage", extra=[body(True, 0.5), box([1, 2, 1])], loose=True))
+    bars.append(mesh("Roof", CYLINDER, [0, 2.15, 0], [1.7, 0.06, 1.7], "Props/Cage", extra=[body(True, 1), box([1, 2, 1])], loose=True))
     return {"name": r, "components": [box([1.6, 2.2, 1.6], [0, 1.1, 0]),
                                       barrow({"barrowType": 15, "pivotPoint": ref(r + "/Pivot")}),
                                       {"type": "HostageLevel", "fields": {"canvas": ref(r + "/Help")}}],
@@ -450,47 +453,49 @@ def placed(prefab, name, pos, rot=0, overrides=None):
 
 
 def test_level():
-    """One of each prop along a straight road: four stops with a wave each, a door, a key point,
-    the hostage, and the win point. The props stand where the arms reach them from the stops."""
+    """One of each prop along a straight road: a wave at the start around the barrel, a stop with
+    the dynamite robot and the scaffold, the door, a stop by the trap, the key and hostage stop,
+    and the win point with the bolt chest. The props stand where the arms reach them."""
     L = "PropTestLevel"
     path = {"name": "Path", "components": [{"type": "PlayerPoints", "fields": {"targetCountForNextPos": [3, 5, 7, 8]}}],
             "children": [
                 point("P0", 0),
-                point("P1", 4, {"isStop": True}),
-                point("P2", 12, {"isStop": True}),
-                point("P3", 19, {"isDoor": True}),
-                point("P4", 24, {"isStop": True, "isKey": True}, children=[placed("Props/Key", "Key", [0, 0, 3])]),
-                point("P5", 31, {"isStop": True, "isHostage": True}),
-                point("P6", 38, {"isWinScreen": True})]}
+                point("P1", 6, {"isStop": True}),
+                point("P2", 13, {"isDoor": True}),
+                point("P3", 21, {"isStop": True}),
+                point("P4", 29, {"isStop": True, "isKey": True, "isHostage": True},
+                      children=[placed("Props/Key", "Key", [1.2, 0, 3])]),
+                point("P5", 40, {"isWinScreen": True})]}
     robots = {"name": "Robots", "components": [{"type": "RobotParentSingleton"}], "children": [
         {"name": "Spawners", "components": [{"type": "RobotSpawnerManager"}], "children": [
-            # Wave 1 at P1: three robots around the barrel (a blast throws them all).
+            # Wave 1 at the start: three robots around the barrel (a blast throws them all).
             spawn("Spawn0", [-1.3, 0, 9.5], 0, 1, 1),
             spawn("Spawn1", [1.3, 0, 10], 0, 0, 5),
             spawn("Spawn2", [0.2, 0, 11], 0, 1, 0, hasShield=True),
-            # Wave 2 at P2: the dynamite robot and one on the scaffold.
-            spawn("Spawn3", [-1.2, 0, 18], 3, 1, 2, hasDynamite=True),
-            spawn("Spawn4", [2.2, 1.1, 17], 3, 1, 1, isIdleEnemy=True, hasBarrow=True,
+            # Wave 2 at P1: the dynamite robot and the one on the scaffold.
+            spawn("Spawn3", [-1.2, 0, 14], 3, 1, 2, hasDynamite=True),
+            spawn("Spawn4", [2.2, 1.1, 12.5], 3, 1, 1, isIdleEnemy=True, hasBarrow=True,
                   barrow={"object": L + "/Props/Scaffold", "component": "Barrow"}),
-            # Wave 3 at P4, wave 4 at P5 (the hostage's guard).
-            spawn("Spawn5", [-1, 0, 30], 5, 3, 2),
-            spawn("Spawn6", [1.2, 0, 30.5], 5, 0, 3),
-            spawn("Spawn7", [0, 0, 37], 7, 0, 4, isHostageEnemy=True)]}]}
+            # Wave 3 at P3, wave 4 at P4 (the hostage's guard).
+            spawn("Spawn5", [-1, 0, 28], 5, 2, 2),
+            spawn("Spawn6", [1.2, 0, 28.5], 5, 0, 3),
+            spawn("Spawn7", [1.2, 0, 37], 7, 0, 4, isHostageEnemy=True)]}]}
     props = {"name": "Props", "children": [
         placed("Props/Barrel", "Barrel", [0, 0, 7.5]),
-        placed("Props/Box", "Box", [-2.4, 0, 8]),
-        placed("Props/Temp", "Target", [2.6, 0, 7.5]),
-        placed("Props/Hammer", "Hammer", [2.6, 0, 10]),
-        placed("Props/ScaffoldPlatform", "Scaffold", [2.2, 0, 17]),
-        placed("Props/DrumTower", "Drums", [-2.6, 0, 16]),
-        placed("Props/DockPlatform", "Dock", [2.6, 0, 21.5]),
-        placed("Props/CaskPlatform", "Casks", [-2.6, 0, 22]),
-        placed("Props/Door", "Door", [0, 0, 21.5]),
-        placed("Props/Trap", "Trap", [-2.4, 0, 26.5]),
-        placed("Props/ChestForBluePrint", "BlueprintChest", [2.4, 0, 28], rot=180),
-        placed("Props/Hostage", "Hostage", [0, 0, 35.5]),
-        placed("Effects/FlickerLamp", "Lamp", [-2.8, 2.5, 34])]}
-    floor = {"name": "Floor", "transform": {"position": [0, -0.5, 20]}, "components": [{"type": "BoxCollider", "fields": {"size": [14, 1, 60]}}]}
+        placed("Props/Box", "Box", [-2.4, 0, 6]),
+        placed("Props/Temp", "Target", [2.6, 0, 5.5]),
+        placed("Props/Hammer", "Hammer", [2.6, 0, 10.5]),
+        placed("Props/ScaffoldPlatform", "Scaffold", [2.2, 0, 12.5]),
+        placed("Props/DrumTower", "Drums", [-2.6, 0, 11]),
+        placed("Props/Door", "Door", [0, 0, 17.5]),
+        placed("Props/CaskPlatform", "Casks", [-2.6, 0, 19.5]),
+        placed("Props/DockPlatform", "Dock", [2.6, 0, 24]),
+        placed("Props/Trap", "Trap", [-2.4, 0, 24]),
+        placed("Props/ChestForBluePrint", "BlueprintChest", [2.4, 0, 26.5]),
+        placed("Props/Hostage", "Hostage", [-1.6, 0, 34]),
+        placed("Effects/FlickerLamp", "Lamp", [-2.8, 2.5, 31]),
+        placed("Props/ChestForFinish", "BoltChest", [0, 0, 44], rot=180)]}
+    floor = {"name": "Floor", "transform": {"position": [0, -0.5, 22]}, "components": [{"type": "BoxCollider", "fields": {"size": [14, 1, 60]}}]}
     write("Levels/" + L, {"name": L, "children": [path, robots, props, floor]})
 
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/tween/TweenManager.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/robots/EnemyMove.h"
 #include "tests/game/arms/HandRig.h"
 
 namespace {
@@ -334,6 +336,47 @@ TEST_F(HandTypesTest, AMaceLetGoBeforeItGrowsStrikesNothingAndAGrownOneIsThrown)
   ASSERT_TRUE(StepUntil([&] { return robot.info->healtValue < 100; }, 90)) << "the grown mace flies";
   EXPECT_FLOAT_EQ(robot.info->healtValue, 60) << "and strikes as a tap";
   EXPECT_FALSE(robot.info->isDead);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandTypesTest, ABlitHoldLongerThanTwoSecondsStunsTheWaveAtItsRelease) {
+  StartLevel();
+  engine::Object* pathObject = e.CreateObject("Path");
+  auto* path = pathObject->AddComponent<game::PlayerPoints>();
+  e.StepSeconds(3.0f, armtest::kFrame);  // the path has read its (empty) road
+  EquipLeft(static_cast<int>(HandType::Blit));
+  left->playerPoints = path;
+  for (float seconds : {1.0f, 2.3f}) {
+    SCOPED_TRACE(seconds);
+    armtest::Robot held = MakeRobot({0, 1, 6}, 1000);
+    armtest::Robot other = MakeRobot({2, 1, 9}, 1000);
+    game::EnemyMove* otherMove = nullptr;
+    for (armtest::Robot* r : {&held, &other}) {
+      auto* move = r->info->GetObject().AddComponent<game::EnemyMove>();
+      path->enemyList.emplace_back(move);
+      r->info->enemyMove = move;
+      otherMove = move;
+    }
+    Frames(1);
+    order->orderIndex = 1;
+    Press(ScreenOf(held.hips->GetTransform().Position()));
+    e.StepSeconds(seconds, armtest::kFrame);
+    ASSERT_TRUE(held.info->isGrab);
+    otherMove->isReadyForMove = true;  // walking
+    Release();
+    Frames(2);
+    const bool stunned = !otherMove->isReadyForMove;
+    EXPECT_EQ(stunned, seconds > ArmControllerNew::kBlitStunPress) << "the whole wave, not just the held robot";
+    e.StepSeconds(1.1f, armtest::kFrame);
+    EXPECT_TRUE(otherMove->isReadyForMove) << "a stun lasts a second";
+    e.Destroy(held.root);
+    e.Destroy(other.root);
+    path->enemyList.clear();
+    e.StepSeconds(1.5f, armtest::kFrame);
+  }
 }
 
 }  // namespace

@@ -380,3 +380,24 @@ TEST_F(HandTypesTest, ABlitHoldLongerThanTwoSecondsStunsTheWaveAtItsRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandTypesTest, ARobotGoneBeforeItsBombBlastsTakesNothingAndBreaksNothing) {
+  StartLevel();
+  EquipLeft(static_cast<int>(HandType::Bomb));
+  armtest::Robot robot = MakeRobot({0, 1, 6});
+  armtest::Robot bystander = MakeRobot({2, 1, 7});
+  Frames(1);
+  Press(ScreenOf(robot.hips->GetTransform().Position()));
+  ASSERT_TRUE(StepUntil([&] { return left->isAlreadyTrigger; }, 150));
+  e.StepSeconds(0.3f, armtest::kFrame);  // planted
+  Release();
+  e.Destroy(robot.root);
+  ClearSounds();
+  e.StepSeconds(2.0f, armtest::kFrame);
+  EXPECT_FALSE(Played().count(9)) << "no blast without its robot";
+  EXPECT_FLOAT_EQ(bystander.info->healtValue, 100);
+}
+
+}  // namespace

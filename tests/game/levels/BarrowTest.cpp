@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/levels/Barrow.h"
 #include "game/levels/DoorTrigger.h"
+#include "game/levels/HammerHelper.h"
 #include "game/levels/HostageLevel.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/robots/EnemyMove.h"
@@ -575,6 +576,48 @@ TEST_F(BarrowTest, TheBoltChestOpensWithItsCameraMoveAndShowsItsBolts) {
   EXPECT_FALSE(chest.inside->ActiveSelf());
   e.StepSeconds(0.5f, armtest::kFrame);  // 3.05 s
   EXPECT_TRUE(chest.inside->ActiveSelf()) << "the lid opened and its content shows 0.5 s later";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarrowTest, ARobotInTheHammersZoneTurnsItsButtonGreen) {
+  StartLevel();
+  Prop hammer = MakeProp(BarrowType::Hammer);
+  engine::Object* zone = e.CreateObject("Zone", hammer.object->GetTransform().Parent());
+  auto* zoneCollider = zone->AddComponent<engine::BoxCollider>();
+  zoneCollider->isTrigger = true;
+  zone->AddComponent<game::HammerHelper>();
+  armtest::Robot robot = MakeRobot({2, 1, 8});
+  Frames(1);
+  EXPECT_NE(hammer.mesh->SharedMaterial(), green);
+  robot.hips->GetComponent<game::EnemyPieceNew>()->OnTriggerEnter(*zoneCollider);
+  EXPECT_EQ(hammer.mesh->SharedMaterial(), green) << "the cue that a strike now hits the robot";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarrowTest, ABlueprintOutsideTheDesignersListKeepsTheSheetsOwnFace) {
+  auto face = std::make_shared<engine::Texture>();
+  om->bluePrintList = {face, face};
+  for (int hand : {1, 5, 10, -1}) {
+    SCOPED_TRACE(hand);
+    Prop chest = MakeProp(BarrowType::ChestForBluePrint);
+    engine::Object* sheetParent = e.CreateObject("Blueprint", &chest.object->GetTransform());
+    engine::Object* sheet = e.CreateObject("Sheet", &sheetParent->GetTransform());
+    auto* skin = sheet->AddComponent<engine::MeshRenderer>();
+    skin->SetMaterials({std::make_shared<engine::Material>("paper"), std::make_shared<engine::Material>("print")});
+    chest.barrow->bluePrintParent = sheetParent;
+    chest.barrow->bluePrintHandType = hand;
+    chest.barrow->BluePrintChestOpening();
+    EXPECT_EQ(skin->SharedMaterials()[1]->GetMainTexture() == face, hand >= 0 && hand < 2);
+    e.StepSeconds(4.0f, armtest::kFrame);  // the whole opening runs without the market
+  }
+  EXPECT_TRUE(e.Log().Contains("BluePrintChestOpening Mace"));
+  EXPECT_TRUE(e.Log().Contains("no blueprint face for hand 10"));
 }
 
 }  // namespace

@@ -237,9 +237,6 @@ def screens():
             label("Body", "New machines wait in the lab.", 48, GREY, 820, 200, 0, 80),
             button("Next", "NEXT LEVEL", "AfterLabNextLevelButton", 0, -250, 560, 150, GREEN),
         ])])
-    world_map = screen("WorldMap", [panel("Panel", 900, 700, [
-        label("Title", "WORLD MAP", 90, INK, 860, 140, 0, 200),
-        label("Body", "On to the next world...", 50, GREY, 820, 120, 0, 0)])], extra=[{"type": "MapParent"}])
     unlock = screen("UnlockPanel", [panel("Panel", 900, 700, [
         label("Title", "NEW HAND!", 90, INK, 860, 140, 0, 200),
         button("Continue", "CONTINUE", "Continue", 0, -200, 520, 150, GREEN, target=ROOT + "/UnlockPanelParent")])])
@@ -249,7 +246,7 @@ def screens():
     market = screen("Market", [panel("Panel", 900, 1200, [
         label("Title", "HANDS", 90, INK, 860, 140, 0, 480),
         button("Close", "CLOSE", "CloseMarket", 0, -480, 460, 140, GREY)])], extra=[{"type": "MarketController"}])
-    return [pause, normal, boss, bonus, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"), world_map,
+    return [pause, normal, boss, bonus, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"),
             unlock, rate, market, done, toast, toast2]
 
 
@@ -308,7 +305,7 @@ def manager_fields():
         "multiplyBarControllerAfterBoss": ref("BossWinScreen", "MultiplyBarController"),
         "keyHolder": ref("KeyHolder"), "keyIcons": [ref("KeyHolder/Key%d" % i, "Image") for i in range(3)],
         "keySpriteBack": s("KeyBack"), "keySpriteFilled": s("KeyFilled"),
-        "labMap": ref("LabMap"), "labMap2": ref("LabMap2"), "mapParent": ref("WorldMap"),
+        "labMap": ref("LabMap"), "labMap2": ref("LabMap2"),
         "unlockPanelParent": ref("UnlockPanelParent", "UnlockPanelParent"),
     }
 

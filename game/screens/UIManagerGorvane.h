@@ -36,6 +36,7 @@ class FillHandController;
 class MultiplyBarController;
 class Rate;
 class UnlockPanelParent;
+struct TurretCardLayout;
 
 class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(UIManagerGorvane)
@@ -319,6 +320,7 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void ResetOffers();
   void MarkTurretChosen(int index);
   void ShowTransparentTurretOverlay();
+  void PlaceShownTurretCards(const TurretCardLayout& layout);
   void SetTurretButtonsInteractable(bool on);
   bool IsTurretUnlocked(int index) const;
   bool turretTutorialColorKept_ = false;

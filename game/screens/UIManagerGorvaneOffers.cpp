@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kRewardedType = "RewardedVideo";
 /// The level whose turret point teaches the turret: only the overlay shows there.
 constexpr int kTurretTutorialLevel = 3;
+/// The widest turret list the choice panel holds unshrunk (canvas units).
+constexpr float kTurretListFit = 1000;
 
 void SetShine(engine::Object* o, bool on) {
   if (!o) return;
@@ -153,6 +155,25 @@ void UIManagerGorvane::LoadTurretData() {
     if (auto* rt = turretContent->GetComponent<engine::ui::RectTransform>()) {
       rt->SetSizeDelta({layout.contentWidth, TurretCardLayout::kHeight});
     }
+  }
+  PlaceShownTurretCards(layout);
+}
+
+void UIManagerGorvane::PlaceShownTurretCards(const TurretCardLayout& layout) {
+  // The shown cards stand side by side, centred; a list wider than the panel is shrunk to fit.
+  std::vector<engine::ui::RectTransform*> shown;
+  for (size_t i = 0; i < layout.cards.size(); ++i) {
+    engine::Object* item = turretItems[i].Get();
+    if (!item || !layout.cards[i].shown) continue;
+    if (auto* rt = item->GetComponent<engine::ui::RectTransform>()) shown.push_back(rt);
+  }
+  const float mid = (static_cast<float>(shown.size()) - 1) / 2;
+  for (size_t k = 0; k < shown.size(); ++k) {
+    shown[k]->SetAnchoredPosition({(static_cast<float>(k) - mid) * TurretCardLayout::kCardWidth, 0});
+  }
+  if (turretContent) {
+    const float fit = layout.contentWidth > kTurretListFit ? kTurretListFit / layout.contentWidth : 1.0f;
+    turretContent->GetTransform().SetLocalScale({fit, fit, 1});
   }
 }
 

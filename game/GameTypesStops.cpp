@@ -5,6 +5,9 @@
 #include "game/levels/GirlMap.h"
 #include "game/levels/PlayerMap.h"
 #include "game/levels/PointParentControllerMap.h"
+#include "game/levels/ScientistController.h"
+#include "game/levels/SplinePath.h"
+#include "game/levels/SplinePathFollower.h"
 #include "game/screens/UIShineEffect.h"
 
 namespace game {
@@ -17,6 +20,9 @@ void RegisterStopTypes(engine::ComponentRegistry& r) {
   r.Register<CameraControllerMap>();
   r.Register<BossMapConfettiController>();
   r.Register<PointParentControllerMap>();
+  r.Register<SplinePath>();
+  r.Register<SplinePathFollower>();
+  r.Register<ScientistController>();
 }
 
 }  // namespace game

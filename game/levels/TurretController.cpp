@@ -20,6 +20,14 @@
 
 namespace game {
 
+namespace {
+/// On, and its particles played again: an effect from the pool that is already on still shows.
+void SwitchOn(engine::Object* fx) {
+  fx->SetActive(true);
+  for (auto* ps : fx->GetComponentsInChildren<engine::ParticleSystem>()) ps->Play(false);
+}
+}  // namespace
+
 using engine::Quat;
 using engine::Vec3;
 
@@ -190,7 +198,7 @@ void TurretController::PlayExplosionFx(Vec3 position) {
   if (explosionIndex < 0 || explosionIndex >= n) explosionIndex = 0;
   if (engine::Object* fx = hitExplosionList[static_cast<size_t>(explosionIndex)].Get()) {
     fx->GetTransform().SetPosition(position);
-    fx->SetActive(true);
+    SwitchOn(fx);
   }
   explosionIndex = (explosionIndex + 1) % n;
 }
@@ -321,7 +329,7 @@ void TurretController::FireGun() {
   ShotSound();
   if (slot < fireImpactList.size() && fireImpactList[slot] && bulletPoint) {
     fireImpactList[slot]->GetTransform().SetPosition(bulletPoint->GetTransform().Position());
-    fireImpactList[slot]->SetActive(true);
+    SwitchOn(fireImpactList[slot].Get());
   }
   shootTimer = 0;
   const int n = static_cast<int>(bulletRigidbodyList.size());
@@ -337,7 +345,7 @@ void TurretController::FireDouble() {
   if (slot < bulletRigidbodyList2.size()) Shoot(bulletRigidbodyList2[slot], bulletPoint2.Get());
   if (slot < fireImpactList.size() && fireImpactList[slot] && bulletPoint) {
     fireImpactList[slot]->GetTransform().SetPosition(bulletPoint->GetTransform().Position());
-    fireImpactList[slot]->SetActive(true);
+    SwitchOn(fireImpactList[slot].Get());
   }
   shootTimer = 0;
   ShotSound();

@@ -158,36 +158,38 @@ def scientist():
     skin = material("Materials/ScientistSkin", "#F0C8A0")
     hair = material("Materials/ScientistHair", "#C9CED8")
     ui = "ZefkoPrefabGorvane"
-    bubble = obj("Bubble", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("RectTransform"), comp("CanvasGroup", alpha=0)], [
-        obj("Panel", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 220], anchoredPosition=[0, 560]),
+    bubble = obj("Bubble", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("RectTransform")], [
+        obj("Panel", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 200], anchoredPosition=[0, 330]),
+                      comp("CanvasGroup", alpha=0),
                       comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-60, 0]),
                          comp("Text", text="", fontSize=54, alignment=4, color="#1E2530")])])])
     button = obj("ButtonCanvas", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("GraphicRaycaster"), comp("RectTransform")], [
-        obj("Button", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[520, 150], anchoredPosition=[0, 260]),
+        obj("Button", [comp("RectTransform", anchorMin=[1, 0], anchorMax=[1, 0], sizeDelta=[300, 110], anchoredPosition=[-190, 760]),
                        comp("Image", color="#2F7ED8", sprite={"resource": "UI/Sprites/Button"}, type=1),
                        comp("Button", onClick=[{"target": {"object": "Level2/Scientist"}, "method": "GoToMap"}])], [
             obj("Label", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-                          comp("Text", text="LET'S GO!", fontSize=60, alignment=4, color="#FFFFFF")])])], active=False)
+                          comp("Text", text="LET'S GO!", fontSize=50, alignment=4, color="#FFFFFF")])])], active=False)
     man = obj("Scientist", [
         comp("SplinePathFollower", spline={"object": "Level2/ScientistPath", "component": "SplinePath"}, followSpeed=1.2),
         comp("ScientistController", splineComputer={"object": "Level2/ScientistPath", "component": "SplinePath"},
              canvas={"object": "Level2/Scientist/ButtonCanvas"},
-             bubbleCanvasGroup={"object": "Level2/Scientist/Bubble", "component": "CanvasGroup"},
+             bubbleCanvasGroup={"object": "Level2/Scientist/Bubble/Panel", "component": "CanvasGroup"},
              bubbleText={"object": "Level2/Scientist/Bubble/Panel/Text", "component": "Text"},
              buttonText={"object": "Level2/Scientist/ButtonCanvas/Button/Label", "component": "Text"})], [
         obj("Body", [mesh(CAPSULE, coat)], pos=[0, 0.8, 0], scale=[0.5, 0.8, 0.4]),
         obj("Head", [mesh(SPHERE, skin)], pos=[0, 1.75, 0], scale=0.38),
         obj("Hair", [mesh(SPHERE, hair)], pos=[0, 1.86, -0.04], scale=[0.4, 0.22, 0.36]),
         obj("Glasses", [mesh(CUBE, {"resource": "Materials/TurretBody"})], pos=[0, 1.78, 0.18], scale=[0.3, 0.06, 0.04]),
-        bubble, button], pos=[3.2, 0, 3], rot=[0, -90, 0])
-    path = obj("ScientistPath", [comp("SplinePath", points=[[3.2, 0, 3], [2.6, 0, 4.5], [2.2, 0, 6]])])
+        bubble, button], pos=[1.9, 0, 3.4], rot=[0, -30, 0])
+    path = obj("ScientistPath", [comp("SplinePath", points=[[1.9, 0, 3.4], [1.5, 0, 4.4], [1.3, 0, 5.4]])])
     return [man, path]
 
 
 def level2():
     """A turret point at the second stop: the wave walks at the turret from far away."""
-    models = obj("Turrets", children=[{"name": k + "Turret", "prefab": "Turrets/%sTurret" % k, "transform": {"position": [0, 1.15, 0.9]}}
+    models = obj("Turrets", children=[{"name": k + "Turret", "prefab": "Turrets/%sTurret" % k,
+                                       "transform": {"position": [0, 1.0, 1.9], "scale": 0.8}}
                                       for k in ["Gun", "Laser", "Bomb", "Double"]])
     lv = obj("Level2", children=[
         obj("Path", [comp("PlayerPoints", targetCountForNextPos=[2, 6], isBonusLevel=False)], [
@@ -200,10 +202,10 @@ def level2():
         obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], [
             spawner("Spawn0", [-1.6, 0, 8], 0, 0, 0),
             spawner("Spawn1", [1.6, 0, 9], 0, 3, 0),
-            spawner("Spawn2", [-3, 0, 26], 0, 5, 2, isTurretEnemy=True),
-            spawner("Spawn3", [0, 0, 28], 1, 1, 2, isTurretEnemy=True),
-            spawner("Spawn4", [3, 0, 27], 0, 2, 2, isTurretEnemy=True),
-            spawner("Spawn5", [-1.5, 0, 31], 2, 3, 2, isTurretEnemy=True),
+            spawner("Spawn2", [-2.5, 0, 27], 0, 5, 2, isTurretEnemy=True),
+            spawner("Spawn3", [0, 0, 29], 1, 1, 2, isTurretEnemy=True),
+            spawner("Spawn4", [2.5, 0, 28], 0, 2, 2, isTurretEnemy=True),
+            spawner("Spawn5", [-1, 0, 32], 2, 3, 2, isTurretEnemy=True),
         ])]),
         obj("Floor", [comp("BoxCollider", size=[40, 1, 80])], pos=[0, -0.5, 16]),
         *scientist(),

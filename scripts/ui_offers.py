@@ -26,9 +26,9 @@ def turret_card(i, name, picture):
 
 def turret_choice():
     cards = [turret_card(i, n, p) for i, (n, p) in enumerate(TURRETS)]
-    return screen("TurretChoice", [panel("Panel", 1040, 940, [
-        label("Title", "CHOOSE YOUR TURRET", 72, INK, 1000, 120, 0, 360),
-        node("Content", [at(0, -60, 1400, 600)], cards),
+    return screen("TurretChoice", [panel("Panel", 1040, 820, [
+        label("Title", "CHOOSE YOUR TURRET", 72, INK, 1000, 120, 0, 310),
+        node("Content", [at(0, -50, 1400, 600)], cards),
     ])])
 
 
@@ -74,8 +74,8 @@ def bonus_offer():
 
 
 def free_cash():
-    b = button("FreeCash", "+500", "FreeCashOfferClicked", 0, 0, 300, 110, ORANGE, size=54, picture="Video")
-    b["components"][0] = at(-40, -190, 300, 110, (1, 1), (1, 1))
+    b = button("FreeCash", "+500", "FreeCashOfferClicked", 0, 0, 270, 100, ORANGE, size=50, picture="Video")
+    b["components"][0] = at(-40, -300, 270, 100, (1, 1), (1, 1))
     return b
 
 

@@ -312,7 +312,8 @@ def manager_fields():
 
 # Panels that belong to one area of the game live in their own module beside this one; each
 # offers screens() (drawn above the level screens), support() (helpers without a picture) and
-# fields() (the manager fields they fill), all built with this module's helpers.
+# fields() (the manager fields they fill), and may offer hud() (controls of the heads-up
+# display), all built with this module's helpers.
 PANEL_MODULES = ["ui_economy", "ui_offers"]
 
 
@@ -331,10 +332,12 @@ def main():
     for m in modules:
         # before the done button and the two toasts, which stay on top
         level_screens[-3:-3] = m.screens()
-    children = hud() + level_screens + support()
+    # A module's hud() items sit with the heads-up display, under every screen.
+    hud_items = hud() + [item for m in modules if hasattr(m, "hud") for item in m.hud()]
+    children = hud_items + level_screens + support()
     for m in modules:
         children[-1:-1] = m.support()
-    children.insert(len(hud()) + len(level_screens) - 2, keep["CheckInternetMenu"])
+    children.insert(len(hud_items) + len(level_screens) - 2, keep["CheckInternetMenu"])
     for c in children:
         fix_targets(c, ROOT + "/" + c["name"])
     ui["children"] = children

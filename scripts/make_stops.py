@@ -230,7 +230,7 @@ def level5():
         jumps,
         obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], [
             spawner("Spawn0", [-1.6, 0, 8], 0, 0, 0),
-            spawner("Spawn1", [1.6, 0, 9], 1, 3, 0),
+            spawner("Spawn1", [1.6, 0, 9], 0, 3, 0),
             spawner("Boss", [0, 0, 22], 5, 0, 2, bossType=0),
         ])]),
         obj("Floor", [comp("BoxCollider", size=[40, 1, 80])], pos=[0, -0.5, 16]),
@@ -289,7 +289,7 @@ def map_robot(name, pos, colour_index, yaw):
                 obj("Legs", [mesh(CUBE, steel)] + c, pos=[0, 0.015, 0], scale=[0.05, 0.03, 0.03])]
     twin = obj("Twin", children=[obj("mixamorig:Hips", [comp("Rigidbody", isKinematic=True)], shape(True))])
     character = obj("Character", [comp("Animator", enabled=False)], [obj("Armature")] + shape(False))
-    return obj(name, [comp("EnemyControllerMap")], [obj("Shadow"), twin, character], pos=pos, rot=[0, yaw, 0])
+    return obj(name, [comp("EnemyControllerMap")], [obj("Shadow"), twin, character], pos=pos, rot=[0, yaw, 0], scale=0.6)
 
 
 def world_map():
@@ -307,12 +307,12 @@ def world_map():
     maps, holders = [], []
     stops_per_map = 3
     for m in range(2):
-        ox = m * 3.2
+        ox = m * 1.7
         # A winding road of 14 points over three pieces; stops at points 3, 7 and 11; the girl at 13.
         pts = []
         for i in range(14):
             t = i / 13.0
-            pts.append([ox - 1.0 + 2.0 * t, 0.02, -0.7 + 1.4 * t + 0.35 * math.sin(t * math.pi * 2)])
+            pts.append([ox - 0.5 + 1.0 * t, 0.02, -0.36 + 0.72 * t + 0.18 * math.sin(t * math.pi * 2)])
         stops = [3, 7, 11]
         name = "Map%d" % m
         root = "WorldMap/" + name
@@ -324,10 +324,10 @@ def world_map():
         for s, stop in enumerate(stops):
             cx, cz = pts[stop][0], pts[stop][2]
             pieces.append(obj("Piece%d" % s, [], [
-                obj("Tile", [mesh(CUBE, grey, skinned=True)], pos=[0, -0.6, 0], scale=[11.5, 1.2, 11.5])],
+                obj("Tile", [mesh(CUBE, grey, skinned=True)], pos=[0, -0.6, 0], scale=[5.2, 1.2, 5.2])],
                 pos=[cx, -0.6 if hidden else 0, cz], scale=0.08))
             robots.append(map_robot("MapRobot%d" % s, [pts[stop + 1][0], 0.02, pts[stop + 1][2]], (s + m * 3) % 6, 200))
-            cylinders.append(obj("Cylinder%d" % s, [mesh(CYLINDER, pillar)], pos=[cx + 0.32, 0.06, cz - 0.3], scale=[0.06, 0.06, 0.06],
+            cylinders.append(obj("Cylinder%d" % s, [mesh(CYLINDER, pillar)], pos=[cx + 0.16, 0.03, cz - 0.15], scale=[0.035, 0.03, 0.035],
                                  active=not hidden))
         for i in range(13):
             a, b = pts[i], pts[i + 1]
@@ -335,8 +335,8 @@ def world_map():
             length = math.hypot(b[0] - a[0], b[2] - a[2])
             yaw = math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
             lines.append(obj("Line%d" % i, [mesh(CUBE, line_mat)], pos=[mx, 0.005, mz], rot=[0, yaw, 0],
-                             scale=[0.018, 0.01, length], active=not hidden))
-        gx, gz = pts[13][0] + 0.12, pts[13][2]
+                             scale=[0.01, 0.006, length], active=not hidden))
+        gx, gz = pts[13][0] + 0.07, pts[13][2]
         bars = [obj("Bar%d" % k, [mesh(CYLINDER, cage_mat), comp("Rigidbody", isKinematic=True, mass=0.05), comp("CapsuleCollider")],
                     pos=[0.07 * math.cos(k * math.pi / 3), 0.06, 0.07 * math.sin(k * math.pi / 3)], scale=[0.012, 0.06, 0.012])
                 for k in range(6)]
@@ -353,12 +353,12 @@ def world_map():
                             comp("Animator", controller={"resource": "Animations/WorldMap/Girl"})], [
             obj("Body", [mesh(CAPSULE, girl_mat)], pos=[0, 0.05, 0], scale=[0.04, 0.05, 0.04]),
             obj("Help", [mesh(SPHERE, {"resource": "Materials/MapRed"})], pos=[0, 0.16, 0], scale=0.025)], rot=[0, -90, 0])
-        cage = obj("Cage", [], [girl, burst, roof] + bars, pos=[gx, 0.02, gz], active=not hidden)
+        cage = obj("Cage", [], [girl, burst, roof] + bars, pos=[gx, 0.02, gz], scale=0.6, active=not hidden)
         confetti = obj("Confetti", [particle(startColor=[1, 1, 1, 1], endColor=[1, 0.8, 0.2, 0], rateOverTime=120, duration=0.6,
                                               shapeAngle=40, startSpeed=1.0, startSize=0.025, startLifetime=1.0, gravityModifier=0.1)],
                        rot=[-90, 0, 0], pos=[ox, 0.1, 0], active=False)
         holder = obj(name, [], [
-            obj("Ground", [mesh(CUBE, ground)], pos=[ox, -0.12, 0], scale=[2.9, 0.1, 2.2]),
+            obj("Ground", [mesh(CUBE, ground)], pos=[ox, -0.12, 0], scale=[1.55, 0.1, 1.2]),
             points, obj("Robots", children=robots), obj("Pieces", children=pieces),
             obj("Cylinders", children=cylinders), obj("Lines", children=lines), cage, confetti,
         ], active=not hidden)
@@ -379,12 +379,12 @@ def world_map():
         comp("BossMapConfettiController", particle=[{"object": "WorldMap/Map%d/Confetti" % m} for m in range(2)])], [
         obj("Body", [mesh(CAPSULE, player_mat)], pos=[0, 0.06, 0], scale=[0.05, 0.06, 0.05]),
         obj("RightArm", [mesh(SPHERE, {"resource": "Materials/MapRed"})], pos=[0.045, 0.07, 0], scale=0.028),
-        obj("Head", [mesh(SPHERE, {"resource": "Materials/ScientistSkin"})], pos=[0, 0.135, 0], scale=0.04)])
+        obj("Head", [mesh(SPHERE, {"resource": "Materials/ScientistSkin"})], pos=[0, 0.135, 0], scale=0.04)], scale=0.6)
     # Looking down at the figure from above and a little behind it.
     off = [-0.08, 3, -0.6]
     pitch = math.degrees(math.atan2(off[1], math.hypot(off[0], off[2])))
     yaw = math.degrees(math.atan2(-off[0], -off[2]))
-    camera = obj("MapCamera", [comp("Camera", orthographic=True, orthographicSize=1.15, nearClipPlane=0.05, farClipPlane=20,
+    camera = obj("MapCamera", [comp("Camera", orthographic=True, orthographicSize=1.3, nearClipPlane=0.05, farClipPlane=20,
                                     clearToSky=False, backgroundColor=[0.16, 0.22, 0.3, 1]),
                                comp("CameraControllerMap", target={"object": "WorldMap/Figure"}, offset=off, lerpTime=0.1)],
                  pos=off, rot=[round(pitch, 2), round(yaw, 2), 0], tag="MainCamera")

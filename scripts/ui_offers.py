@@ -79,8 +79,12 @@ def free_cash():
     return b
 
 
+def hud():
+    return [free_cash()]
+
+
 def screens():
-    return [free_cash(), turret_choice(), drone_question(), bonus_offer(), turret_overlay()]
+    return [turret_choice(), drone_question(), bonus_offer(), turret_overlay()]
 
 
 def support():

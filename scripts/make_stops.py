@@ -289,7 +289,7 @@ def map_robot(name, pos, colour_index, yaw):
                 obj("Legs", [mesh(CUBE, steel)] + c, pos=[0, 0.015, 0], scale=[0.05, 0.03, 0.03])]
     twin = obj("Twin", children=[obj("mixamorig:Hips", [comp("Rigidbody", isKinematic=True)], shape(True))])
     character = obj("Character", [comp("Animator", enabled=False)], [obj("Armature")] + shape(False))
-    return obj(name, [comp("EnemyControllerMap")], [obj("Shadow"), twin, character], pos=pos, rot=[0, yaw, 0], scale=0.6)
+    return obj(name, [comp("EnemyControllerMap")], [obj("Shadow"), twin, character], pos=pos, rot=[0, yaw, 0], scale=1.3)
 
 
 def world_map():
@@ -324,7 +324,7 @@ def world_map():
         for s, stop in enumerate(stops):
             cx, cz = pts[stop][0], pts[stop][2]
             pieces.append(obj("Piece%d" % s, [], [
-                obj("Tile", [mesh(CUBE, grey, skinned=True)], pos=[0, -0.6, 0], scale=[5.2, 1.2, 5.2])],
+                obj("Tile", [mesh(CUBE, grey, skinned=True)], pos=[0, -0.6, 0], scale=[3.4, 1.2, 3.4])],
                 pos=[cx, -0.6 if hidden else 0, cz], scale=0.08))
             robots.append(map_robot("MapRobot%d" % s, [pts[stop + 1][0], 0.02, pts[stop + 1][2]], (s + m * 3) % 6, 200))
             cylinders.append(obj("Cylinder%d" % s, [mesh(CYLINDER, pillar)], pos=[cx + 0.16, 0.03, cz - 0.15], scale=[0.035, 0.03, 0.035],
@@ -353,7 +353,7 @@ def world_map():
                             comp("Animator", controller={"resource": "Animations/WorldMap/Girl"})], [
             obj("Body", [mesh(CAPSULE, girl_mat)], pos=[0, 0.05, 0], scale=[0.04, 0.05, 0.04]),
             obj("Help", [mesh(SPHERE, {"resource": "Materials/MapRed"})], pos=[0, 0.16, 0], scale=0.025)], rot=[0, -90, 0])
-        cage = obj("Cage", [], [girl, burst, roof] + bars, pos=[gx, 0.02, gz], scale=0.6, active=not hidden)
+        cage = obj("Cage", [], [girl, burst, roof] + bars, pos=[gx, 0.02, gz], scale=1.0, active=not hidden)
         confetti = obj("Confetti", [particle(startColor=[1, 1, 1, 1], endColor=[1, 0.8, 0.2, 0], rateOverTime=120, duration=0.6,
                                               shapeAngle=40, startSpeed=1.0, startSize=0.025, startLifetime=1.0, gravityModifier=0.1)],
                        rot=[-90, 0, 0], pos=[ox, 0.1, 0], active=False)
@@ -379,7 +379,7 @@ def world_map():
         comp("BossMapConfettiController", particle=[{"object": "WorldMap/Map%d/Confetti" % m} for m in range(2)])], [
         obj("Body", [mesh(CAPSULE, player_mat)], pos=[0, 0.06, 0], scale=[0.05, 0.06, 0.05]),
         obj("RightArm", [mesh(SPHERE, {"resource": "Materials/MapRed"})], pos=[0.045, 0.07, 0], scale=0.028),
-        obj("Head", [mesh(SPHERE, {"resource": "Materials/ScientistSkin"})], pos=[0, 0.135, 0], scale=0.04)], scale=0.6)
+        obj("Head", [mesh(SPHERE, {"resource": "Materials/ScientistSkin"})], pos=[0, 0.135, 0], scale=0.04)], scale=1.4)
     # Looking down at the figure from above and a little behind it.
     off = [-0.08, 3, -0.6]
     pitch = math.degrees(math.atan2(off[1], math.hypot(off[0], off[2])))

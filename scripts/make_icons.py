@@ -315,6 +315,88 @@ for _i, _c in enumerate(WORLDS):
     PICTURES["World%d" % _i] = ((lambda c=_c: world(c)), None)
 
 
+# --- the turret choice and the offers ---------------------------------------------------------
+
+BLUE = (47, 126, 216)
+SKY = (206, 226, 248)
+CARD = (236, 240, 246)
+
+
+def turret(kind):
+    """A turret seen from the side: a base, a round head and its barrel(s)."""
+    base = union(rbox(C, 104, 40, 12, 6), rbox(C, 88, 16, 10, 3))
+    head = circle(C - 6, 62, 24)
+    if kind == "Gun":
+        barrel = rbox(C + 30, 58, 30, 7, 3)
+    elif kind == "Double":
+        barrel = union(rbox(C + 30, 50, 30, 6, 3), rbox(C + 30, 68, 30, 6, 3))
+    elif kind == "Bomb":
+        barrel = rbox(C + 22, 56, 22, 14, 6)
+    else:  # laser: a thin emitter with rings
+        barrel = union(rbox(C + 28, 60, 30, 4, 2), ring(C + 50, 60, 9, 2.5), ring(C + 36, 60, 7, 2.5))
+    return paint((S, S), [(union(base, head, barrel), WHITE, 1)])
+
+
+def video_mark():
+    frame = minus(rbox(C, C, 44, 32, 10), rbox(C, C, 36, 24, 6))
+    tri = polygon([(C - 12, C - 16), (C - 12, C + 16), (C + 16, C)])
+    return paint((S, S), [(union(frame, tri), WHITE, 1)])
+
+
+def check():
+    return paint((S, S), [(union(capsule(30, 66, 54, 90, 9), capsule(54, 90, 100, 40, 9)), WHITE, 1)])
+
+
+def face_button(colour, mark, w=256, h=112, radius=30):
+    """A raised button face in its own colour with a white mark at its centre."""
+    cx, cy = w / 2, h / 2
+    layers = [
+        (rbox(cx, cy + 2, cx - 2, cy - 2, radius + 2), (0, 0, 0), 0.25),
+        (rbox(cx, cy, cx - 4, cy - 4, radius), shade(colour, 0.7), 1),
+        (rbox(cx, cy - 4, cx - 4, cy - 8, radius), colour, 1),
+    ]
+    if mark == "check":
+        layers.append((union(capsule(cx - 26, cy - 2, cx - 8, cy + 16, 7), capsule(cx - 8, cy + 16, cx + 26, cy - 20, 7)), WHITE, 1))
+    else:
+        layers.append((minus(rbox(cx, cy - 4, 34, 24, 8), rbox(cx, cy - 4, 28, 18, 5)), WHITE, 1))
+        layers.append((polygon([(cx - 9, cy - 16), (cx - 9, cy + 8), (cx + 12, cy - 4)]), WHITE, 1))
+    return paint((w, h), layers)
+
+
+def card(colour, size=96, radius=30):
+    c = size / 2
+    return paint((size, size), [
+        (rbox(c, c + 3, c - 2, c - 3, radius + 1), (0, 0, 0), 0.22),
+        (rbox(c, c, c - 4, c - 4, radius), shade(colour, 0.8), 1),
+        (rbox(c, c - 2, c - 7, c - 7, radius - 3), colour, 1),
+    ])
+
+
+def drone():
+    body = rbox(C, 70, 30, 16, 10)
+    arms = union(capsule(26, 50, 102, 50, 4), rbox(C, 58, 4, 8, 2))
+    rotors = union(rbox(26, 44, 20, 4, 2), rbox(102, 44, 20, 4, 2))
+    eye = circle(C, 70, 7)
+    return paint((S, S), [(minus(union(body, arms, rotors), eye), WHITE, 1)])
+
+
+def finger():
+    """A fingertip pressing, with two rings for the tap."""
+    tip = union(capsule(C, 62, C, 112, 16), rbox(C, 112, 22, 14, 8))
+    rings = union(arc(C, 62, 32, 3.5, 20, 160), arc(C, 62, 46, 3.5, 35, 145))
+    return paint((S, S), [(union(tip, rings), WHITE, 1)])
+
+
+for _kind in ("Gun", "Laser", "Bomb", "Double"):
+    PICTURES["Turret" + _kind] = ((lambda k=_kind: turret(k)), None)
+PICTURES.update({
+    "Video": (video_mark, None), "Check": (check, None), "Drone": (drone, None), "Finger": (finger, None),
+    "TurretUse": (lambda: face_button(GREEN, "check"), None),
+    "TurretUnlock": (lambda: face_button(ORANGE, "video"), None),
+    "CardNormal": (lambda: card(CARD), 40), "CardAd": (lambda: card(SKY), 40), "CardSpecial": (lambda: card(WHITE), 40),
+})
+
+
 def main():
     for d in (ICONS, TEXTURES, SPRITES):
         os.makedirs(d, exist_ok=True)

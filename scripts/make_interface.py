@@ -237,9 +237,6 @@ def screens():
             label("Body", "New machines wait in the lab.", 48, GREY, 820, 200, 0, 80),
             button("Next", "NEXT LEVEL", "AfterLabNextLevelButton", 0, -250, 560, 150, GREEN),
         ])])
-    world_map = screen("WorldMap", [panel("Panel", 900, 700, [
-        label("Title", "WORLD MAP", 90, INK, 860, 140, 0, 200),
-        label("Body", "On to the next world...", 50, GREY, 820, 120, 0, 0)])], extra=[{"type": "MapParent"}])
     unlock = screen("UnlockPanel", [panel("Panel", 900, 700, [
         label("Title", "NEW HAND!", 90, INK, 860, 140, 0, 200),
         button("Continue", "CONTINUE", "Continue", 0, -200, 520, 150, GREEN, target=ROOT + "/UnlockPanelParent")])])
@@ -249,7 +246,7 @@ def screens():
     market = screen("Market", [panel("Panel", 900, 1200, [
         label("Title", "HANDS", 90, INK, 860, 140, 0, 480),
         button("Close", "CLOSE", "CloseMarket", 0, -480, 460, 140, GREY)])], extra=[{"type": "MarketController"}])
-    return [pause, normal, boss, bonus, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"), world_map,
+    return [pause, normal, boss, bonus, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"),
             unlock, rate, market, done, toast, toast2]
 
 
@@ -308,14 +305,15 @@ def manager_fields():
         "multiplyBarControllerAfterBoss": ref("BossWinScreen", "MultiplyBarController"),
         "keyHolder": ref("KeyHolder"), "keyIcons": [ref("KeyHolder/Key%d" % i, "Image") for i in range(3)],
         "keySpriteBack": s("KeyBack"), "keySpriteFilled": s("KeyFilled"),
-        "labMap": ref("LabMap"), "labMap2": ref("LabMap2"), "mapParent": ref("WorldMap"),
+        "labMap": ref("LabMap"), "labMap2": ref("LabMap2"),
         "unlockPanelParent": ref("UnlockPanelParent", "UnlockPanelParent"),
     }
 
 
 # Panels that belong to one area of the game live in their own module beside this one; each
 # offers screens() (drawn above the level screens), support() (helpers without a picture) and
-# fields() (the manager fields they fill), all built with this module's helpers.
+# fields() (the manager fields they fill), and may offer hud() (controls of the heads-up
+# display), all built with this module's helpers.
 PANEL_MODULES = ["ui_economy", "ui_offers"]
 
 
@@ -334,10 +332,12 @@ def main():
     for m in modules:
         # before the done button and the two toasts, which stay on top
         level_screens[-3:-3] = m.screens()
-    children = hud() + level_screens + support()
+    # A module's hud() items sit with the heads-up display, under every screen.
+    hud_items = hud() + [item for m in modules if hasattr(m, "hud") for item in m.hud()]
+    children = hud_items + level_screens + support()
     for m in modules:
         children[-1:-1] = m.support()
-    children.insert(len(hud()) + len(level_screens) - 2, keep["CheckInternetMenu"])
+    children.insert(len(hud_items) + len(level_screens) - 2, keep["CheckInternetMenu"])
     for c in children:
         fix_targets(c, ROOT + "/" + c["name"])
     ui["children"] = children

@@ -26,6 +26,7 @@
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerController.h"
 #include "game/levels/TurretController.h"
+#include "game/screens/UIManagerGorvane.h"
 #include "game/meta/MachineController.h"
 #include "game/robots/EnemyInfoNew.h"
 #include "game/robots/EnemyMove.h"
@@ -620,9 +621,15 @@ void PlayerPoints::CheckPointStatus() {
 }
 
 void PlayerPoints::OpenTurretChoice() {
-  // Hook for the turret choice screen: the level interface has no turret screen yet, so the
-  // choice is left to whoever calls TurretChoosedAfter and TurretShootActive.
-  Log().Info("PlayerPoints: turret choice opens (no turret screen in the interface yet)");
+  UIManagerGorvane* ui = managerJX ? managerJX->_gameUIManager.Get() : nullptr;
+  if (!ui) ui = GetEngine().FindObjectOfType<UIManagerGorvane>();
+  if (!ui) {
+    // Without the interface nobody could choose: the shown turret starts at once.
+    Log().Warning("PlayerPoints: no interface for the turret choice; the shown turret starts");
+    TurretShootActive();
+    return;
+  }
+  ui->ShowTurretUI();
 }
 
 void PlayerPoints::WakeWave() {

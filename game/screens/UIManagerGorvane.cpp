@@ -108,6 +108,7 @@ void UIManagerGorvane::Fields(engine::FieldVisitor& v) {
   v.Field("turretTutorial", turretTutorial);
   v.Field("turretContent", turretContent);
   v.Field("turretHolder", turretHolder);
+  OfferFields(v);
   v.Field("keyHolder", keyHolder);
   v.Field("keyIcons", keyIcons);
   v.Field("keySpriteBack", keySpriteBack);
@@ -190,6 +191,7 @@ void UIManagerGorvane::OnEnable() {
   isFading_ = false;
   isFailFlowRunning = false;
   Show(checkInternetMenu, false);
+  ResetOffers();
   MakeEnableOperations();
   OfferMapsToRegistry();
 }
@@ -684,6 +686,7 @@ bool UIManagerGorvane::OnButtonCall(const engine::ui::ButtonCall& call) {
       {"PlaySceneChangeEffect2", &UIManagerGorvane::PlaySceneChangeEffect2},
       {"InitializeAnalytics", &UIManagerGorvane::InitializeAnalytics},
   };
+  if (OfferButtonCall(call)) return true;
   if (call.method == "StartPlaySceneChangeEffect") {
     StartPlaySceneChangeEffect(static_cast<float>(call.argument));
     return true;

@@ -36,6 +36,7 @@ class FillHandController;
 class MultiplyBarController;
 class Rate;
 class UnlockPanelParent;
+struct TurretCardLayout;
 
 class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(UIManagerGorvane)
@@ -214,6 +215,33 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   /// The index of the turret whose offer was tapped (sent as "turretId").
   int tappedTurretIndex = 0;
 
+  // --- Turret choice, golden-drone question, bonus offer (UIManagerGorvaneOffers.cpp) ---------
+  /// One card per turret, in turret-type order; each card's button face and background.
+  std::vector<ObjectRef> turretItems;
+  std::vector<ImageRef> turretButtons, turretBGList;
+  SpritePtr turretUseSprite, turretUnlockSprite, turretUBGNormalSprite, turretBGAdSprite, turretBGSpriteSpecial;
+  engine::Color turretBGSpriteSpecialColor{1.0f, 0.85f, 0.35f, 1};
+  /// The card pressed last (0 when the level starts); the overlay's tap chooses it.
+  int turretClickedIndex = 0;
+  /// Fills the cards from the record's turrets (see TurretCardLayout).
+  void LoadTurretData();
+  /// A turret card's button; an index without a card or turret is ignored (logged).
+  void TurretButtonClicked(int index);
+  /// The pressed turret is chosen: the path shows it, the panel closes, the game resumes.
+  void HideTurretUI();
+  /// The tap on the turret overlay: the turret is chosen and starts shooting 0.2 s later.
+  void TurretTutorialClicked();
+  void WathedTurretAd();
+  void ShowAreYouSurePopup();
+  void AreYouSurePopupOkClicked();
+  /// The golden drone's "no": the game resumes; the drone may be tapped again 3 s later.
+  void HideAreYouSurePopup();
+  void BonusLevelOfferPlayButtonClicked();
+  /// Leaves the bonus offer: the normal level of the same index is played.
+  void BonusLevelOfferExitButtonClicked();
+  /// The bonus run starts 1 s after this (real time).
+  void StartBonusLevel();
+
   // --- Win screens ----------------------------------------------------------------------------
   /// The level's bolts into the tally (see LevelPayout).
   void SetBoltCountInGame(float barem, bool isBonus);
@@ -287,6 +315,16 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
 
  private:
   void MakeEnableOperations();
+  void OfferFields(engine::FieldVisitor& v);
+  bool OfferButtonCall(const engine::ui::ButtonCall& call);
+  void ResetOffers();
+  void MarkTurretChosen(int index);
+  void ShowTransparentTurretOverlay();
+  void PlaceShownTurretCards(const TurretCardLayout& layout);
+  void SetTurretButtonsInteractable(bool on);
+  bool IsTurretUnlocked(int index) const;
+  bool turretTutorialColorKept_ = false;
+  engine::Color turretTutorialColor_;
   void PlaceMarketChild(float x, float y);
   void SendWin(const char* name, bool isBoss, bool isBonus);
   void HideWinChrome();

@@ -213,22 +213,6 @@ void UIManagerGorvane::ResumeAfterDroneQuestion() {
   Show(areYouSureDroneUI, false);
 }
 
-void UIManagerGorvane::ShowTurretUI() {
-  isTurretChoiceOpen = true;
-  GetEngine().SetTimeScale(0);
-  Show(turretHolder, true);
-}
-
-void UIManagerGorvane::TurretRewardSuccess() {
-  isTurretChoiceOpen = false;
-  Show(turretHolder, false);
-  GetEngine().SetTimeScale(1);
-}
-
-void UIManagerGorvane::StartBonusLevelRun() { Show(bonusLevelHolder, false); }
-
-void UIManagerGorvane::GoldenDroneReward(Barrow*) {}
-
 // --- Interstitials -------------------------------------------------------------------------------
 
 void UIManagerGorvane::SendInterstitialFamily(const std::string& placement, const std::string& event) {

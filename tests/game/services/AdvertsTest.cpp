@@ -23,7 +23,11 @@
 #include "tests/game/GameTestEngine.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/core/RemoteConfigValues.h"
+#include "game/core/GameManager.h"
 #include "game/core/ZefkoPrefabGorvane.h"
+#include "game/levels/Barrow.h"
+#include "game/levels/GoldenDroneRewardReceiver.h"
+#include "game/levels/ManagerJX.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/AnalyticsConfigManager.h"
@@ -195,6 +199,103 @@ TEST_F(KitTest, TheGoldenDroneAndTurretOffersResumeOrReopenAsTheirOutcomeSays) {
     for (int i = 0; i < 200; ++i) e->Step(kFrame);
     EXPECT_EQ(ui->isTurretChoiceOpen, !c.isRewarded) << "the choice re-opens only when no reward came, in either order";
     e->SetTimeScale(1);
+  }
+}
+
+/// A golden drone until the drones have their own behaviour: it counts the rewards it pays.
+class StandInDrone : public engine::Component, public game::GoldenDroneRewardReceiver {
+  ENGINE_COMPONENT(StandInDrone)
+ public:
+  int rewards = 0;
+  void GoldenDroneAfterAd() override { ++rewards; }
+};
+
+/// The level's builder as the offers see it (its own level start is not run) and the event hub.
+game::ManagerJX* HoldBuilder(engine::Engine& e, game::UIManagerGorvane* ui, game::ZefkoPrefabGorvane* hub) {
+  auto* gm = e.CreateObject("GameManager")->AddComponent<game::GameManager>();
+  auto* builder = e.CreateObject("LevelBuilder")->AddComponent<game::ManagerJX>();
+  builder->SetEnabled(false);
+  builder->_gameManagerRusko = gm;
+  builder->_zefkoPrefab = hub;
+  builder->_gameUIManager = ui;
+  ui->_gameManager = builder;
+  return builder;
+}
+
+TEST_F(KitTest, TheGoldenDroneQuestionPaysTheTappedDroneOnceAndAlwaysResumes) {
+  for (const Outcome& c : kOutcomes) {
+    SCOPED_TRACE(c.name);
+    Boot(c.ads);
+    game::ManagerJX* builder = HoldBuilder(*e, ui, hub);
+    engine::Object* droneObject = e->CreateObject("GoldenDrone");
+    auto* drone = droneObject->AddComponent<game::Barrow>();
+    auto* standIn = droneObject->AddComponent<StandInDrone>();
+    builder->clickedDroneBarrow = drone;
+    e->SetTimeScale(0);  // as the drone leaves the game when it asks
+    ui->ShowAreYouSurePopup();
+    ASSERT_TRUE(ui->areYouSureDroneUI->ActiveInHierarchy());
+    ui->AreYouSurePopupOkClicked();
+    EXPECT_FALSE(ui->areYouSureDroneUI->ActiveInHierarchy());
+    for (int i = 0; i < 200; ++i) e->Step(kFrame);
+    EXPECT_EQ(standIn->rewards, c.isRewarded ? 1 : 0) << "paid by the video's reward only, once";
+    EXPECT_FLOAT_EQ(e->TimeScale(), 1);
+    EXPECT_FALSE(ui->areYouSureDroneUI->ActiveInHierarchy());
+    EXPECT_EQ(Count("GoldenDroneClickedInGamePopup_Yes"), 1);
+    EXPECT_EQ(Watched(), c.isRewarded ? 1 : 0);
+  }
+}
+
+TEST_F(KitTest, ALockedTurretCardUnlocksItsTurretOnlyForAWatchedVideo) {
+  for (const Outcome& c : kOutcomes) {
+    SCOPED_TRACE(c.name);
+    Boot(c.ads);
+    HoldBuilder(*e, ui, hub);
+    for (size_t i = 0; i < data->turretData.size(); ++i) data->turretData[i].isUnlocked = i == 0;
+    ui->ShowTurretUI();
+    ASSERT_TRUE(ui->turretHolder->ActiveInHierarchy());
+    ui->TurretButtonClicked(2);
+    for (int i = 0; i < 200; ++i) e->Step(kFrame);
+    EXPECT_EQ(data->turretData[2].isUnlocked, c.isRewarded);
+    EXPECT_EQ(data->turretIndex, c.isRewarded ? 2 : 0);
+    EXPECT_EQ(Count("TurretUse2"), c.isRewarded ? 1 : 0) << "unlocked once";
+    EXPECT_EQ(Count("TurretAdClicked"), 1);
+    EXPECT_EQ(ui->turretHolder->ActiveInHierarchy(), !c.isRewarded) << "without a reward the choice comes back";
+    EXPECT_FLOAT_EQ(e->TimeScale(), c.isRewarded ? 1 : 0) << "the choice keeps the game paused";
+    EXPECT_EQ(ui->turretTutorial->ActiveInHierarchy(), c.isRewarded) << "a reward waits for the tap that starts shooting";
+    std::vector<std::string> expected = c.actions;
+    for (auto& a : expected) {
+      if (a == "Undefined") a = "RewardReceived";  // the turret's close reports it
+    }
+    EXPECT_EQ(AdActions("R_Turret"), expected);
+    e->SetTimeScale(1);
+  }
+}
+
+TEST_F(KitTest, TheBonusOfferStartsTheRunOneSecondAfterAWatchedVideo) {
+  for (const Outcome& c : kOutcomes) {
+    SCOPED_TRACE(c.name);
+    Boot(c.ads, true, 4);
+    game::ManagerJX* builder = HoldBuilder(*e, ui, hub);
+    double startedAt = -1;
+    builder->_gameManagerRusko->StartGameJX.Add(nullptr, [&] { startedAt = e->GetTime().unscaledTime; });
+    ui->bonusLevelHolder->SetActive(true);
+    ui->BonusLevelOfferPlayButtonClicked();
+    double rewardAt = -1;
+    for (int i = 0; i < 300; ++i) {
+      e->Step(kFrame);
+      if (rewardAt < 0 && !ui->bonusLevelHolder->ActiveInHierarchy()) rewardAt = e->GetTime().unscaledTime;
+    }
+    EXPECT_EQ(Count("RV_clicked_bonus_level"), 1);
+    EXPECT_EQ(AdActions("R_BonusLevel").front(), "Request");
+    if (c.isRewarded) {
+      ASSERT_GE(rewardAt, 0);
+      EXPECT_NEAR(startedAt - rewardAt, 1.0, 2.5 * kFrame) << "the run starts 1 s after the reward, without a tap";
+      EXPECT_FALSE(ui->worldProgressHolder->ActiveInHierarchy());
+    } else {
+      EXPECT_LT(rewardAt, 0) << "the offer stays";
+      EXPECT_LT(startedAt, 0);
+    }
+    EXPECT_EQ(Watched(), c.isRewarded ? 1 : 0);
   }
 }
 

@@ -34,6 +34,7 @@ void Rigidbody::Fields(FieldVisitor& v) {
   v.Enum("interpolation", interpolation);
   v.Enum("constraints", constraints);
   v.Field("maxAngularVelocity", maxAngularVelocity);
+  v.Enum("collisionDetectionMode", collisionDetectionMode);
 }
 
 void Rigidbody::CatchUp() {

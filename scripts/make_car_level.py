@@ -204,7 +204,7 @@ def road():
     kids.append(empty("Trees", children=trees))
     robots = []
     for i, (x, z, colour, idle) in enumerate(ROBOTS):
-        r = {"name": "CarRobot%d" % i, "prefab": "Robots/CarRobot_" + colour, "transform": {"position": [x, 0, z]}}
+        r = {"name": "CarRobot%d" % i, "prefab": "BonusCar/CarRobot_" + colour, "transform": {"position": [x, 0, z]}}
         if idle:
             r["overrides"] = [{"object": "Character", "component": "BonusCarEnemyInfoNew", "fields": {"isIdleEnemy": True}}]
         robots.append(r)

@@ -332,10 +332,11 @@ def main():
 
     write("Animations/Robots/Robot", animator())
 
-    # The car level's robots: plain bodies that run across the road.
+    # The car level's robots: plain bodies that run across the road. Their colours live with the
+    # car level (BonusCar/), apart from the spawners' templates.
     write("Robots/Base/CarRobot", robot("CarRobot", humanoid(s), {}, car=True))
     for c in CAR_COLORS:
-        write("Robots/CarRobot_%s" % c, variant("CarRobot", "CarRobot_%s" % c, "Robot_" + c))
+        write("BonusCar/CarRobot_%s" % c, variant("CarRobot", "CarRobot_%s" % c, "Robot_" + c))
     write("Animations/Robots/CarRobot", car_animator())
 
 

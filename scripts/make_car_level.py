@@ -134,26 +134,26 @@ def barrel():
 def car():
     wheels = [mesh("Wheel%d" % i, CYLINDER, "CarTyre", (x, 0.38, z), (0.76, 0.16, 0.76), rot=(0, 0, 90))
               for i, (x, z) in enumerate([(-0.95, 1.1), (0.95, 1.1), (-0.95, -1.15), (0.95, -1.15)])]
-    turret = {"name": "Turret", "transform": {"position": [0, 1.62, 0.1]},
+    turret = {"name": "Turret",
               "components": [{"type": "BonusCarTurretController", "fields": {
                   "bullet": {"resource": "BonusCar/Bullet"}, "fireImpact": {"resource": "BonusCar/MuzzleFlash"},
                   "hitExplosion": {"resource": "BonusCar/HitExplosion"}}}],
               "children": [
                   {"name": "Vertical", "transform": {"position": [0, 0.35, 0]},
-                   "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": CUBE, "materials": [mat("CarTurret")]}}],
+                   "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": 0, "materials": [mat("CarTurret")]}}],
                    "children": [
                        empty("Muzzle", (0, 0.02, 1.55)),
                        {"name": "Spinner", "transform": {"position": [0, 0.02, 0.95]},
-                        "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": CYLINDER, "materials": [mat("CarSteel")]}},
+                        "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": 0, "materials": [mat("CarSteel")]}},
                                        {"type": "MoveAndRotate", "enabled": False, "fields": {
                                            "rotateDegreesPerSecond": {"value": [0, 0, 720], "space": 0}}}],
                         "children": [mesh("Barrel%d" % i, CYLINDER, "CarSteel", (x, y, 0), (0.09, 0.55, 0.09), rot=(90, 0, 0))
                                      for i, (x, y) in enumerate([(0.09, 0.09), (-0.09, 0.09), (0.09, -0.09), (-0.09, -0.09)])]},
                        mesh("Shield", CUBE, "CarTurret", (0, 0.12, 0.35), (0.9, 0.5, 0.1))]},
                   mesh("Base", CYLINDER, "CarTurret", (0, 0.08, 0), (0.8, 0.1, 0.8))]}
-    # The turret's vertical part is a box, scaled by its own mesh object rather than the part.
-    turret["children"][0]["transform"]["scale"] = [1, 1, 1]
-    turret["children"][0]["children"].append(mesh("Housing", CUBE, "CarTurret", (0, 0, 0.1), (0.6, 0.44, 0.8)))
+    # The two recoil renderers carry no mesh of their own (the recoil is their blend shape); the
+    # shapes are children, so that scaling them moves no muzzle.
+    turret["children"][0]["children"].append(mesh("Housing", CUBE, "CarTurret", (0, 0, 0.1), (0.55, 0.36, 0.75)))
     return {"name": "Car", "transform": {"position": [3.5, 0, 0]}, "children": [
         mesh("Body", CUBE, "CarBody", (0, 0.72, 0), (1.9, 0.62, 3.9)),
         mesh("Cabin", CUBE, "CarBodyDark", (0, 1.25, -0.35), (1.6, 0.5, 1.9)),
@@ -161,7 +161,8 @@ def car():
         mesh("Bumper", CUBE, "CarSteel", (0, 0.5, 1.98), (1.95, 0.2, 0.12)),
         mesh("LampL", QUAD, "CarBarrelBand", (-0.65, 0.8, 1.96), (0.3, 0.14, 1), rot=(0, 180, 0)),
         mesh("LampR", QUAD, "CarBarrelBand", (0.65, 0.8, 1.96), (0.3, 0.14, 1), rot=(0, 180, 0)),
-        *wheels, turret]}
+        # The mount tips the turret's rest aim a little down, onto the robots' bodies down the road.
+        *wheels, {"name": "TurretMount", "transform": {"position": [0, 1.62, 0.1], "rotation": [4, 0, 0]}, "children": [turret]}]}
 
 
 def prof():
@@ -259,7 +260,7 @@ def level():
               "components": [{"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 220, "cullingMask": -1 & ~(1 << SCENERY_LAYER)}},
                              {"type": "BonusCarCameraController", "fields": {"cameraShootTransform": ref(LEVEL + "/CameraShootPose"),
                                                                              "profTransform": ref(LEVEL + "/Prof")}}]}
-    pose = empty("CameraShootPose", (3.5, 3.55, -4.6), (13, 0, 0))
+    pose = empty("CameraShootPose", (3.5, 4.9, -6.6), (17, 0, 0))
     sun = {"name": "Sun", "active": False, "transform": {"rotation": [48, 25, 0]},
            "components": [{"type": "Light", "fields": {"color": "#FFF3DD", "intensity": 1.1}}]}
     return {"name": LEVEL, "components": [{"type": "BonusCarManager", "fields": {

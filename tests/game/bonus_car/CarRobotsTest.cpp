@@ -189,6 +189,7 @@ TEST_F(CarRobots, ABarrelBreaksOnceUnderTwoBulletsInOneStep) {
   for (auto* piece : barrel->brokenPiecesHolder->GetComponentsInChildren<engine::Rigidbody>(true)) {
     EXPECT_FALSE(piece->isKinematic);
     EXPECT_TRUE(piece->useGravity);
+    EXPECT_GT(piece->Velocity().Magnitude(), 1.0f) << "thrown by the blast: " << piece->GetObject().Name();
   }
   Run(7.5f);
   EXPECT_TRUE(barrelRef);

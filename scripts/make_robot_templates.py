@@ -13,6 +13,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content",
 COLORS = {"Orange": "#E8862A", "Purple": "#8E5BD6", "Yellow": "#E8C62A", "Blue": "#3C78E0", "Green": "#4BB84E", "Red": "#D8433A"}
 RANGES = {"RobotNormal": 5, "RobotCube": 2, "RobotCylinder": 3, "RobotWheeler": 3, "Drone": 3}
 BOSS_COLORS = 2
+CAR_COLORS = ["Orange", "Blue", "Red", "Green"]
 
 CAPSULE, CUBE, SPHERE, CYLINDER, QUAD = 3, 1, 2, 4, 6
 HELMETS = ["CartoonBox", "Samuray", "Tac", "Glass", "Gladyator", "Viking", "Party", "Baret", "Korsan"]
@@ -90,8 +91,12 @@ def helmet(i, name, s):
                            {"type": "BoxCollider", "enabled": False}]}
 
 
-def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=True, with_face=True, puppet=None):
-    """A robot root: Character (0), Ragdoll (1), Shadow (2), HealthBar (3), HealthBarHelper (4)."""
+def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=True, with_face=True, puppet=None, car=False):
+    """A robot root: Character (0), Ragdoll (1), Shadow (2), HealthBar (3), HealthBarHelper (4).
+
+    `car`: the car level's robot (BonusCarEnemyInfoNew, no walking): its character faces -x, the
+    way it runs across the road, its bar shows from the start above the running body, and its
+    shadow stays off (the character runs away from the root)."""
     extras = extras or {}
     by = {p[0]: p for p in parts}
     root_path = name
@@ -185,6 +190,10 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
                  "components": [{"type": "EnemyInfoNew", "fields": info_fields}, {"type": "EnemyMove", "fields": move_fields},
                                 {"type": "EnemyProperty"}, {"type": "Animator", "fields": {"controller": {"resource": "Animations/Robots/Robot"}}}],
                  "children": [armature] + skins}
+    if car:
+        character["transform"] = {"rotation": [0, -90, 0]}
+        character["components"] = [{"type": "BonusCarEnemyInfoNew", "fields": info_fields},
+                                   {"type": "Animator", "fields": {"controller": {"resource": "Animations/Robots/CarRobot"}}}]
     top = max(p[2][1] for p in parts) + 0.4
     bar = {"name": "HealthBar", "active": False, "transform": {"position": [0, round(top + 0.3, 3), 0]},
            "components": [{"type": "RectTransform", "fields": {"sizeDelta": [0.9, 0.12]}}, {"type": "Canvas", "fields": {"renderMode": 2}}],
@@ -197,6 +206,10 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
     helper = {"name": "HealthBarHelper", "transform": {"position": [0, round(top - 1.5, 3), 0]}}
     shadow = {"name": "Shadow", "transform": {"position": [0, 0.01, 0], "scale": [0.9, 0.01, 0.9]},
               "components": [{"type": "MeshRenderer", "fields": {"mesh": CYLINDER, "materials": [mat("RobotShadow")]}}]}
+    if car:
+        bar["active"] = True
+        helper["components"] = [{"type": "RobotSkinFollow", "fields": {"bone": ref(twin_path["Head"]), "offset": [0, round(top - 1.2 - by["Head"][2][1], 3), 0]}}]
+        shadow = {"name": "Shadow"}
     return {"name": name, "components": [{"type": "RobotPaint"}], "children": [character, ragdoll, shadow, bar, helper]}
 
 
@@ -325,6 +338,13 @@ def main():
 
     write("Animations/Robots/Robot", animator())
 
+    # The car level's robots: plain bodies that run across the road. Their colours live with the
+    # car level (BonusCar/), apart from the spawners' templates.
+    write("Robots/Base/CarRobot", robot("CarRobot", humanoid(s), {}, car=True))
+    for c in CAR_COLORS:
+        write("BonusCar/CarRobot_%s" % c, variant("CarRobot", "CarRobot_%s" % c, "Robot_" + c))
+    write("Animations/Robots/CarRobot", car_animator())
+
 
 # --- The animator --------------------------------------------------------------------------
 
@@ -426,6 +446,21 @@ def animator():
                        {"name": "RightInjured", "type": 3}, {"name": "BossWalkTrigger", "type": 3}],
         "layers": [{"name": "Base", "defaultWeight": 1, "defaultState": "Idle", "states": states, "anyStateTransitions": any_state},
                    {"name": "Stun", "defaultWeight": 0, "defaultState": "Shake", "states": stun}]}}
+
+
+def car_animator():
+    """Idle, and the three runs (EnemyStatus 150, 151, 152) of the car level's robots."""
+    states = [state("Idle", still(lau=(0, 0, 14), rau=(0, 0, -14)))]
+    arms = [dict(lau=(-50, 0, 20), la=(-70, 0, 0), rau=(-50, 0, -20), ra=(-70, 0, 0), spine=(14, 0, 0)),
+            dict(lau=(-150, 0, 25), rau=(-150, 0, -25), spine=(8, 0, 0), head=(-10, 0, 0)),
+            dict(lau=(-20, 0, 60), rau=(-20, 0, -60), spine=(18, 0, 0))]
+    for i, a in enumerate(arms):
+        legs = walk_tracks(speed=1.9)
+        states.append(state("Run%d" % (150 + i), legs[0][:4] + pose(**a), legs[1]))
+    any_state = [{"destination": "Run%d" % v, "conditions": eq(v), "duration": 0.15} for v in (150, 151, 152)]
+    return {"asset": "AnimatorController", "fields": {
+        "parameters": [{"name": "EnemyStatus", "type": 1}],
+        "layers": [{"name": "Base", "defaultWeight": 1, "defaultState": "Idle", "states": states, "anyStateTransitions": any_state}]}}
 
 
 if __name__ == "__main__":

@@ -103,6 +103,7 @@ struct BodyCore {
   bool kinematic = false;
   bool gravity = true;
   int constraints = 0;
+  int collisionDetection = 0;
   Vec3 inertia{1, 1, 1};
   // A MovePosition / MoveRotation for the coming step.
   bool hasMovePos = false;

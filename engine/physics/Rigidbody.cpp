@@ -34,11 +34,14 @@ void Rigidbody::Fields(FieldVisitor& v) {
   v.Enum("interpolation", interpolation);
   v.Enum("constraints", constraints);
   v.Field("maxAngularVelocity", maxAngularVelocity);
+  v.Enum("collisionDetectionMode", collisionDetectionMode);
 }
 
 void Rigidbody::CatchUp() {
   if (!core_ || !world_) return;
-  if (isKinematic != core_->kinematic || detail::SafeMass(mass) != core_->mass || useGravity != core_->gravity ||
+  // A body switched on since the last step is not built yet: its pose, shape and mass would
+  // still be the placeholder's (at the origin), and a blast measured from there misses it.
+  if (core_->dirty || isKinematic != core_->kinematic || detail::SafeMass(mass) != core_->mass || useGravity != core_->gravity ||
       static_cast<int>(constraints) != core_->constraints) {
     world_->SyncTransforms();
   }

@@ -48,6 +48,16 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
+/// How a moving body finds what it touches. Discrete tests where the body is at the end of
+/// each step, so a body that moves further in one step than its own thickness (or the
+/// thickness of what it meets) can pass through without a contact. Continuous also sweeps a
+/// ball, half as thick as the body's thinnest extent, along the step's motion whenever the
+/// body moves further than that half thickness in one step: the body stops where the ball
+/// first meets a solid collider that its layers and body kind let it touch (triggers never
+/// stop it), and the contact is reported after that step. It costs a sweep per fast step, so
+/// it is meant for small fast bodies (bullets). Dynamic bodies only; kinematic bodies ignore it.
+enum class CollisionDetectionMode { Discrete = 0, Continuous = 1 };
+
 /// Drawing hint: whether the renderer smooths the body between physics steps.
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
@@ -69,6 +79,8 @@ class Rigidbody : public Component {
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
   /// Angular speed limit, rad/s.
   float maxAngularVelocity = 7;
+  /// Discrete by default; Continuous for fast small bodies (see CollisionDetectionMode).
+  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
   void Fields(FieldVisitor& v) override;
 

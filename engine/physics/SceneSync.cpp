@@ -253,6 +253,7 @@ void SceneSync::RebuildBody(BodyCore& b) {
   }
   ApplyGravity(b);
   ApplyFactors(b);
+  ApplyCollisionDetection(b);
   b.layer = rb.GetObject().Layer();
   AddBodyToWorld(b);
   if (comMoved) ++b.generation;
@@ -308,6 +309,27 @@ void SceneSync::ApplyFactors(BodyCore& b) {
   b.body->setLinearVelocity(b.body->getLinearVelocity() * lin);
   b.body->setAngularVelocity(b.body->getAngularVelocity() * ang);
   b.constraints = static_cast<int>(k);
+}
+
+void SceneSync::ApplyCollisionDetection(BodyCore& b) {
+  const auto mode = b.rb->collisionDetectionMode;
+  b.collisionDetection = static_cast<int>(mode);
+  if (mode != CollisionDetectionMode::Continuous || b.solids.empty()) {
+    b.body->setCcdMotionThreshold(0);  // Bullet's "no sweep"
+    b.body->setCcdSweptSphereRadius(0);
+    return;
+  }
+  // The swept ball is half the body's thinnest extent: small enough to fit inside the body, so
+  // that where it stops the body already touches and the next narrow phase finds the contact.
+  btVector3 lo, hi;
+  btTransform identity;
+  identity.setIdentity();
+  b.body->getCollisionShape()->getAabb(identity, lo, hi);
+  const btVector3 size = hi - lo;
+  const float thinnest = std::max(1e-4f, std::min({size.x(), size.y(), size.z()}));
+  const float radius = 0.5f * thinnest;
+  b.body->setCcdSweptSphereRadius(radius);
+  b.body->setCcdMotionThreshold(radius);
 }
 
 void SceneSync::RemoveBody(BodyCore& b) {
@@ -476,6 +498,7 @@ void SceneSync::SyncIn() {
     if (rb.GetTransform().Version() != b.seenVersion) TeleportBody(b);
     if (rb.useGravity != b.gravity) ApplyGravity(b);
     if (static_cast<int>(rb.constraints) != b.constraints) ApplyFactors(b);
+    if (static_cast<int>(rb.collisionDetectionMode) != b.collisionDetection) ApplyCollisionDetection(b);
     const int layer = rb.GetObject().Layer();
     if (layer != b.layer) {
       b.layer = layer;

@@ -53,6 +53,7 @@ class SceneSync {
   void FollowBody(BodyCore& b);
   void ApplyGravity(BodyCore& b);
   void ApplyFactors(BodyCore& b);
+  void ApplyCollisionDetection(BodyCore& b);
   void AddBodyToWorld(BodyCore& b);
   void ReaddObject(ColliderCore& c);
   void SyncJoints();

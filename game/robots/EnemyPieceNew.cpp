@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/arms/ArmControllerNew.h"
+#include "game/bonus_car/BonusCarEnemyInfoNew.h"
 #include "game/bonus_car/BonusCarManager.h"
+#include "game/bonus_car/BonusCarProps.h"
 #include "game/core/GameManager.h"
 #include "game/core/HandEnums.h"
 #include "game/core/MakeNoiseGorvane.h"
@@ -50,12 +52,14 @@ void EnemyPieceNew::FillRobot() {
       if (auto* p = t->GetObject().GetComponent<engine::RagdollPuppet>()) ragdollController = p;
     }
   }
-  if (!enemyInfoNew && ragdollController) {
-    engine::Transform* up = ragdollController->GetTransform().Parent();
-    if (up) {
-      auto all = up->GetObject().GetComponentsInChildren<EnemyInfoNew>(true);
-      if (!all.empty()) enemyInfoNew = all.back();
-    }
+  engine::Transform* up = ragdollController ? ragdollController->GetTransform().Parent() : nullptr;
+  if (!enemyInfoNew && up) {
+    auto all = up->GetObject().GetComponentsInChildren<EnemyInfoNew>(true);
+    if (!all.empty()) enemyInfoNew = all.back();
+  }
+  if (!bonusCarEnemyInfoNew && up) {
+    auto all = up->GetObject().GetComponentsInChildren<game::BonusCarEnemyInfoNew>(true);
+    if (!all.empty()) bonusCarEnemyInfoNew = all.back();
   }
 }
 
@@ -107,8 +111,13 @@ void EnemyPieceNew::OnParticleCollision(engine::Object& other) {
 }
 
 void EnemyPieceNew::OnTriggerEnter(engine::Collider& other) {
-  if (!Running()) return;
   engine::Object& o = other.GetObject();
+  // A car barrel's area marks the robot whether or not the level runs yet.
+  if (o.GetComponent<BonusCarProps>()) {
+    if (!bonusCarEnemyInfoNew) FillRobot();
+    if (game::BonusCarEnemyInfoNew* car = bonusCarEnemyInfoNew.Get()) car->isInBarrelArea = true;
+  }
+  if (!Running()) return;
   if (o.GetComponent<HammerHelper>()) {
     // The hammer's button sits beside its helper (child 1 of their parent) and shows the cue.
     engine::Transform* parent = o.GetTransform().Parent();

@@ -5,13 +5,15 @@
 //
 // It finds its robot 0.7 s after it starts (scaled time): the outermost puppet above it, then
 // the last EnemyInfoNew under that puppet's parent (the robot's root); 3 s later it is ready
-// for robot-to-robot contacts. Contacts do nothing while the level is not running, except the
+// for robot-to-robot contacts. A piece of a car level's robot finds that robot
+// (BonusCarEnemyInfoNew) the same way; entering a car barrel's area marks it. Contacts do nothing while the level is not running, except the
 // turret's bullet and beam particles.
 
 #include "engine/Component.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RagdollPuppet.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bonus_car/BonusCarEnemyInfoNew.h"
 #include "game/robots/EnemyInfoNew.h"
 
 namespace game {
@@ -30,6 +32,8 @@ class EnemyPieceNew : public engine::Component {
   engine::Ref<ArmControllerNew> leftArmControllerNew, rightArmControllerNew;
   /// The robot; found on the robot's character when not set.
   engine::Ref<EnemyInfoNew> enemyInfoNew;
+  /// The car level's robot, when this piece belongs to one; found like `enemyInfoNew`.
+  engine::Ref<game::BonusCarEnemyInfoNew> bonusCarEnemyInfoNew;
   engine::Ref<ObjectManagerNew> objectManagerNew;
   engine::Ref<engine::Object> rightHitTransform, leftHitTransform;
   engine::Ref<GameManager> gameManager;
@@ -37,6 +41,7 @@ class EnemyPieceNew : public engine::Component {
   bool isEnemyReady = false;
 
   EnemyInfoNew* GetEnemyInfoNew() const { return enemyInfoNew.Get(); }
+  game::BonusCarEnemyInfoNew* BonusCarEnemyInfoNew() const { return bonusCarEnemyInfoNew.Get(); }
   int PieceProperty() const { return pieceProperty; }
 
   /// The arm's strike on this piece.
@@ -49,6 +54,7 @@ class EnemyPieceNew : public engine::Component {
   void Fields(engine::FieldVisitor& v) override {
     v.Field("pieceProperty", pieceProperty);
     v.Field("enemyInfoNew", enemyInfoNew);
+    v.Field("bonusCarEnemyInfoNew", bonusCarEnemyInfoNew);
   }
   void Start() override;
   void OnCollisionEnter(const engine::Collision& c) override;

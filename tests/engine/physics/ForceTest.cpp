@@ -57,6 +57,53 @@ TEST_F(PhysicsForces, AForceRightAfterTheBodyIsAddedCounts) {
   EXPECT_NEAR(rb->Velocity().y, 500 * 0.02f, 1e-3f);
 }
 
+/// Breaks on its first contact: shows its pieces and blasts them, as a prop does.
+class BreakOnContact : public Component {
+  ENGINE_COMPONENT(BreakOnContact)
+ public:
+  Object* pieces = nullptr;
+  void OnCollisionEnter(const Collision&) override {
+    if (!pieces || pieces->ActiveSelf()) return;
+    pieces->SetActive(true);
+    for (Rigidbody* rb : pieces->GetComponentsInChildren<Rigidbody>()) {
+      rb->isKinematic = false;
+      rb->useGravity = true;
+      rb->AddExplosionForce(10, GetTransform().Position() + Vec3{0, -2, 0}, 5, 0, ForceMode::Impulse);
+    }
+  }
+};
+
+TEST_F(PhysicsForces, AnExplosionRightAfterTheBodyIsSwitchedOnFindsItWhereItIs) {
+  // Far from the origin, so that a blast measured from a body not yet built (still at the
+  // origin) would miss it; its pieces are switched on and blasted in a contact report.
+  Object* prop = StaticBox(e, "Prop", {40, 0.5f, 40}, {1, 1, 1});
+  auto* breaker = prop->AddComponent<BreakOnContact>();
+  Object* holder = e.CreateObject("Pieces");
+  holder->GetTransform().SetParent(&prop->GetTransform());
+  holder->GetTransform().SetLocalPosition({0, 0, 0});
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    Object* piece = e.CreateObject("Piece" + std::to_string(i));
+    piece->GetTransform().SetParent(&holder->GetTransform());
+    piece->GetTransform().SetLocalPosition({(i % 2) * 0.5f - 0.25f, 0.2f, (i / 2) * 0.5f - 0.25f});
+    piece->GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    piece->AddComponent<BoxCollider>();
+    auto* rb = piece->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    bodies.push_back(rb);
+  }
+  holder->SetActive(false);
+  breaker->pieces = holder;
+  Object* ball = Ball(e, "Ball", {40, 3, 40}, 0.2f);
+  Steps(e, 1);
+  ball->GetComponent<Rigidbody>()->SetVelocity({0, -10, 0});
+  Steps(e, 20);
+  ASSERT_TRUE(holder->ActiveSelf());
+  // Thrown up (less what gravity took since), and out from under the blast's centre.
+  for (Rigidbody* rb : bodies) EXPECT_GT(rb->Velocity().y, 1.0f) << rb->GetObject().Name();
+}
+
 TEST_F(PhysicsForces, ExplosionPushesAwayAndFallsLinearlyToZeroAtTheRadius) {
   // Ball surface points toward the blast at d - 0.5; the force is 10 × (1 - (d - 0.5) / 5).
   struct Case {

@@ -20,6 +20,7 @@
 #include "engine/net/WebRequests.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/PressButton.h"
+#include "game/bonus_car/BonusCarManager.h"
 #include "game/GameTypes.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/core/GameManager.h"
@@ -220,8 +221,7 @@ TEST_F(LevelSceneTest, TemplatesLoadAsChosenAndMissingOnesFallBack) {
   };
   const Row rows[] = {
       {4, false, "level_04_started_bonus", true, false},  // the on-foot bonus run
-      {9, false, "level_09_started", false, true},        // no car template: its normal level,
-                                                          // and no Level9: the first level
+      {9, false, "level_09_started_bonus", true, false},  // the car run (no path of its own)
       {7, false, "level_07_started", false, true},        // no Level7: the first level
   };
   for (const Row& r : rows) {
@@ -234,9 +234,13 @@ TEST_F(LevelSceneTest, TemplatesLoadAsChosenAndMissingOnesFallBack) {
     });
     EXPECT_NE(First(r.event), nullptr);
     EXPECT_EQ(data->playingBonusLevel, r.bonus);
+    const bool car = r.levelInd == 9;
+    EXPECT_EQ(game::BonusCarManager::Instance(*e) != nullptr, car);
     game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
-    ASSERT_NE(path, nullptr) << "the level can be played";
-    EXPECT_EQ(path->isBonusLevel, r.bonus);
+    if (!car) {
+      ASSERT_NE(path, nullptr) << "the level can be played";
+      EXPECT_EQ(path->isBonusLevel, r.bonus);
+    }
     EXPECT_EQ(e->Log().Contains("ManagerJX: no", engine::LogLevel::Error), r.errorLogged);
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bonus_car/BonusCarCameraController.h"
 #include "game/bonus_car/BonusCarManager.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/RemoteConfigValues.h"
@@ -317,8 +318,8 @@ void UIManagerGorvane::BonusLevelOfferPlayButtonClicked() {
 
 void UIManagerGorvane::StartBonusLevelRun() {
   Show(bonusLevelHolder, false);
-  if (GetEngine().FindObjectOfType<BonusCarManager>()) {
-    Log().Info("UIManagerGorvane: the car run starts with its own camera");
+  if (BonusCarManager* car = GetEngine().FindObjectOfType<BonusCarManager>(); car && car->BonusCarCameraController()) {
+    car->BonusCarCameraController()->TurretBonusLevelStart();
   }
   StartBonusLevel();
 }

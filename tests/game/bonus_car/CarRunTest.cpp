@@ -122,3 +122,20 @@ TEST_F(CarRig, ALevelStartedWithoutTheSequenceStillGetsItsRoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CarRig, TheBonusOffersRewardStartsTheCarAtOnceAndTheRunASecondLater) {
+  Boot();
+  auto* ui = game::ManagerJX::Instance(*e)->_gameUIManager.Get();
+  ASSERT_NE(ui, nullptr);
+  ui->StartBonusLevelRun();
+  EXPECT_TRUE(manager->BonusCarCameraController()->IsStarted()) << "the start sequence comes with the reward";
+  Run(1.2f);
+  EXPECT_TRUE(Hub()->RunGame()) << "the level builder's tap a second later";
+  for (const auto& line : e->Log().Captured()) {
+    EXPECT_EQ(line.text.find("without its start sequence"), std::string::npos) << "the fallback is not needed";
+  }
+}
+
+}  // namespace

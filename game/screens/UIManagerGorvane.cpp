@@ -559,7 +559,7 @@ void UIManagerGorvane::OpenMarketOperations() {
 }
 
 void UIManagerGorvane::CloseMarket() {
-  if (auto* market = GetEngine().FindObjectOfType<MarketController>()) market->CloseMarket();
+  // The market's own close calls here to restore the start screen; it hides itself.
   for (const ObjectRef* o : {&marketOpenBtn, &restartBtn, &pauseBtn, &tapToPlay, &worldProgressHolder, &levelIdHolderAnim}) {
     Show(*o, true);
   }

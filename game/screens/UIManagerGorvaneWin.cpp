@@ -15,6 +15,7 @@
 #include "game/meta/CardController.h"
 #include "game/meta/ChestManager.h"
 #include "game/meta/MachineController.h"
+#include "game/meta/BoltLedger.h"
 #include "game/core/GiveMeTheMusicGorvane.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/InterfaceRules.h"
@@ -40,8 +41,8 @@ bool UIManagerGorvane::SettleWinScreen() {
 void UIManagerGorvane::SetBoltCountInGame(float barem, bool isBonus) {
   GameDatasGorvane* data = Record();
   if (!data) return;
-  data->collectedBoltCountInGame =
-      LevelPayout(data->machineHandData, RemoteConfigValues::Of(GetEngine()).Barems, barem, isBonus, Rng());
+  const int payout = LevelPayout(data->machineHandData, RemoteConfigValues::Of(GetEngine()).Barems, barem, isBonus, Rng());
+  GetEngine().Service<BoltLedger>().SetTally(*data, payout, BoltCause::Payout);
 }
 
 void UIManagerGorvane::SendWin(const char* name, bool isBoss, bool isBonus) {
@@ -118,6 +119,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBeforeMachine() {
   Log().Info("remainingHandCount: " + std::to_string(locked));
   if (locked == 0) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
@@ -169,6 +171,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIAfterBossNewUI() {
   auto& remote = RemoteConfigValues::Of(GetEngine());
   if (!IsHandLocked()) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
@@ -219,6 +222,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   auto& remote = RemoteConfigValues::Of(GetEngine());
   if (!IsHandLocked()) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   data->lastBonusLevelId = data->levelInd;
   if (multiplier) {
@@ -294,10 +298,11 @@ void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
   GameDatasGorvane* data = Record();
   if (!data) return;
   const float tally = static_cast<float>(data->collectedBoltCountInGame);
-  // Booked by the flight when it starts: the tally is then in the wallet.
-  data->collectedBoltCountInGame = 0;
+  // Booked when the flight starts: the tally is then in the wallet, the bolts only show it.
+  auto& ledger = GetEngine().Service<BoltLedger>();
+  ledger.SetTally(*data, 0, BoltCause::Settlement);
+  ledger.Wallet(*data, tally, BoltCause::Settlement);
   if (!boltMoveController) {
-    data->boltCount += tally;
     UpdateBoltCountText();
     Log().Warning("UIManagerGorvane: no payout flight; the bolts are paid and the level goes on");
     if (stage == 5) {
@@ -309,7 +314,7 @@ void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
   }
   if (from && boltSpawnPoint) boltSpawnPoint->GetTransform().SetPosition(from->GetTransform().Position());
   boltMoveController->stage = stage;
-  boltMoveController->MoveBolts(tally, tally);
+  boltMoveController->MoveBookedBolts(tally);
 }
 
 void UIManagerGorvane::ShowWorldMap() {

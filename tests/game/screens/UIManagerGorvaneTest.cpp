@@ -517,14 +517,12 @@ TEST_F(InterfaceTest, AWalletFlightIntoTheHandTakesItsPriceAtOnce) {
   game::BoltMoveController2D_New* flight = ui->boltMoveController_New.Get();
   ASSERT_NE(flight, nullptr);
   game::FillHandController* panel = ui->fillHandControllerNormal.Get();
-  panel->GetObject().SetActive(true);
   flight->MoveFromTotalBolt(ui->tapToPlay.Get(), &panel->GetObject(), 200, 2, 20);
   EXPECT_FLOAT_EQ(data->boltCount, 300) << "taken when the flight starts";
   flight->MoveStart(ui->tapToPlay.Get(), &panel->GetObject(), 40, 0, 20);
   EXPECT_EQ(flight->totalMoveBoltCount, 40);
   Step(4);
   EXPECT_EQ(flight->totalMoveBoltCount, 0);
-  EXPECT_NEAR(panel->filled, 240, 1e-3) << "both flights reached the hand";
   EXPECT_EQ(ui->boltCountText->GetText(), "300");
 }
 

@@ -29,6 +29,7 @@ namespace game {
 namespace {
 constexpr const char* kNotReady = "AD IS NOT READY!";
 constexpr int kDepositBolts = 20;
+constexpr float kCardStepX = 300, kCardStepY = 400, kCardTop = 200;  // canvas units
 enum Kind { kHalf = 0, kFinish = 1, kGolden = 2 };
 
 void ShowSprite(engine::ui::Image* image, const std::shared_ptr<engine::Asset>& asset) {
@@ -157,6 +158,7 @@ void MarketController::BuildCards() {
       continue;
     }
     o->SetActive(true);
+    PlaceCard(*o, static_cast<int>(loadedItems.size()));
     loadedItems.emplace_back(card);
     card->type = entry.type;
     ShowSprite(card->grayImage.Get(), entry.itemGray);
@@ -175,11 +177,13 @@ void MarketController::BuildCards() {
     }
     if (const MachineHandsData* h = catalogue::HandData(*data, entry.type); h && h->isUnlocked) data->unlockedIndex += 1;
   }
+  int placed = static_cast<int>(loadedItems.size());
   for (const auto& sprite : comingSoonSprites) {
     engine::Object* o = itemComingSoonPrefab ? resources.Instantiate(itemComingSoonPrefab.Get(), parent) : nullptr;
     MarketHandItem* card = o ? o->GetComponent<MarketHandItem>() : nullptr;
     if (!card) continue;
     o->SetActive(true);
+    PlaceCard(*o, placed++);
     if (card->grayImage) {
       card->grayImage->SetSprite(sprite);
       card->grayImage->SetNativeSize();
@@ -197,6 +201,15 @@ void MarketController::BuildCards() {
   }
   // Opened before its cards existed: show them now.
   if (IsOpen()) LoadHandMarket();
+}
+
+void MarketController::PlaceCard(engine::Object& card, int index) {
+  // Three cards a row, top down, in the card list's own space.
+  auto* rt = card.GetComponent<engine::ui::RectTransform>();
+  if (!rt) return;
+  rt->SetAnchorMin({0.5f, 1});
+  rt->SetAnchorMax({0.5f, 1});
+  rt->SetAnchoredPosition({static_cast<float>(index % 3 - 1) * kCardStepX, -kCardTop - static_cast<float>(index / 3) * kCardStepY});
 }
 
 // --- Refresh ------------------------------------------------------------------------------------------

@@ -109,6 +109,7 @@ class MarketController : public engine::Component, public engine::ui::ButtonCall
   UnlockPanelParent* UnlockPanel();
   MarketHandItem* Card(int i);
   void StartDeposit(int i);
+  void PlaceCard(engine::Object& card, int index);
   void ShowCardFill(MarketHandItem& card, float paid, int price);
   void RunTutorialCheck();
   void EndTutorial();

@@ -12,7 +12,7 @@ CELL_READINGS = [2, 3, 4, 5, 4, 3, 2]
 # Where the arrow's readings change (degrees from the centre), and the middle of each cell.
 CELL_ANGLES = [28.6, 20.9, 11.3, 0.0, -11.3, -20.9, -28.6]
 CELL_COLOURS = ["#5CB6E8", "#62C27A", "#F2C14E", "#F08A24", "#F2C14E", "#62C27A", "#5CB6E8"]
-RADIUS = 330
+RADIUS = 560
 
 
 def video_badge(colour):
@@ -35,24 +35,28 @@ def video_button(name, caption, method, x, y, w, h, colour, target, active=True,
 
 
 def multiplier(owner, stop_method, extra=()):
-    """The sweeping bar: seven cells on an arc over the arrow's pivot, the arrow, the stop button."""
+    """The sweeping bar: seven cells on an arc around the arrow's pivot (each as wide as the
+    angles it reads), the arrow's pointer just under them, and the stop buttons."""
+    edges = [32.0, 25.2, 16.64, 6.0, -6.0, -16.64, -25.2, -32.0]
     cells = []
-    for i, (m, a, col) in enumerate(zip(CELL_READINGS, CELL_ANGLES, CELL_COLOURS)):
+    for i, (m, col) in enumerate(zip(CELL_READINGS, CELL_COLOURS)):
+        a0, a1 = edges[i], edges[i + 1]
+        a = (a0 + a1) / 2
+        width = RADIUS * math.radians(a0 - a1) - 6
         x = RADIUS * math.sin(math.radians(-a))
-        y = RADIUS * math.cos(math.radians(a))
-        cell = node("X%d" % i, [at(round(x, 1), round(y - RADIUS, 1), 88, 96), image(col, "Button", sliced=True)],
-                    [node("Label", [full(), text("x%d" % m, 44, "#FFFFFF")])])
-        cell["transform"] = {"rotation": [0, 0, a]}
+        y = RADIUS * math.cos(math.radians(a)) - RADIUS
+        cell = node("X%d" % i, [at(round(x, 1), round(y, 1), round(width, 1), 92), image(col, "Button", sliced=True)],
+                    [node("Label", [full(), text("x%d" % m, 40, "#FFFFFF")])])
+        cell["transform"] = {"rotation": [0, 0, round(a, 2)]}
         cells.append(cell)
     arrow = node("Arrow", [at(0, -RADIUS, 10, 10)], [
-        node("Needle", [at(0, RADIUS * 0.5 + 20, 34, RADIUS + 40), image(INK, "Needle", raycast=False)]),
-        node("Hub", [at(0, 0, 64, 64), image(INK, "DotWhite", raycast=False)]),
+        node("Needle", [at(0, RADIUS - 95, 40, 110), image(INK, "Needle", raycast=False)]),
     ])
-    bar = node("Bar", [at(0, 140, 10, 10)], cells + [arrow])
-    stop = video_button("Stop", "CLAIM", stop_method, 0, -230, 560, 150, GREEN, target=ROOT + "/" + owner, coin="0")
-    free = button("StopFree", "TAKE IT", "StopMultiplyClickFree", 0, -230, 560, 150, BLUE, target=ROOT + "/" + owner,
+    bar = node("Bar", [at(0, 120, 10, 10)], cells + [arrow])
+    stop = video_button("Stop", "CLAIM", stop_method, 0, -150, 560, 140, GREEN, target=ROOT + "/" + owner, coin="0")
+    free = button("StopFree", "TAKE IT", "StopMultiplyClickFree", 0, -150, 560, 140, BLUE, target=ROOT + "/" + owner,
                   active=False, children=[node("Coin", [at(0, -48, 300, 40), text("0", 34, "#FFFFFF")])])
-    reward = node("Reward", [at(0, -60, 420, 90), frame("#1E2530CC")], [
+    reward = node("Reward", [at(0, -20, 420, 90), frame("#1E2530CC")], [
         node("Icon", [at(-150, 0, 64, 64), image("#FFFFFF", "Bolt", raycast=False, aspect=True)]),
         node("Amount", [at(40, 0, 300, 80), text("0", 56, "#FFFFFF")])], active=False)
     return node("Multiplier", [at(0, -60, 900, 560)], [bar, stop, free, reward] + list(extra))
@@ -112,10 +116,10 @@ def fill_hand(owner):
 def win(name, title, stop_method, no_thanks=None, next_world=False):
     extra = []
     if no_thanks:
-        extra.append(button("NoThanks", "NO, THANKS", no_thanks, 0, -330, 420, 110, GREY, target=ROOT + "/" + name, size=48,
+        extra.append(button("NoThanks", "NO, THANKS", no_thanks, 0, -345, 420, 100, GREY, target=ROOT + "/" + name, size=48,
                             active=False))
     if next_world:
-        extra.append(button("NextWorld", "NEXT WORLD", "NextLevelClickedAfterBoss", 0, -330, 480, 120, GREEN,
+        extra.append(button("NextWorld", "NEXT WORLD", "NextLevelClickedAfterBoss", 0, -345, 480, 100, GREEN,
                             target=ROOT + "/" + name, active=False))
     bar = multiplier(name, stop_method)
     card = panel("Panel", 940, 820, [
@@ -150,10 +154,10 @@ def unlock():
         label("Title", "MAKE IT GOLDEN?", 60, INK, 860, 90, 0, 180),
         node("Golden", [at(-290, 20, 200, 200), image("#FFFFFF", "Hand2Golden", raycast=False, aspect=True)],
              [node("Spawn", [at(0, 0, 10, 10)])]),
-        video_button("Golden", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 40, 460, 140, ORANGE,
+        video_button("Golden", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 70, 460, 130, ORANGE,
                      target=ROOT + "/UnlockPanelParent"),
-        button("Equip", "EQUIP", "OpenEquipToPanel", 110, -110, 460, 120, BLUE, target=ROOT + "/UnlockPanelParent"),
-        button("NoThanks", "NO, THANKS", "GoldenHandPanelNoThanksClicked", 0, -200, 420, 90, GREY,
+        button("Equip", "EQUIP", "OpenEquipToPanel", 110, -70, 460, 110, BLUE, target=ROOT + "/UnlockPanelParent"),
+        button("NoThanks", "NO, THANKS", "GoldenHandPanelNoThanksClicked", 0, -185, 420, 86, GREY,
                target=ROOT + "/UnlockPanelParent", size=44),
     ], active=False)
     equip = node("EquipPanel", [full(), image("#0B0F16D0")], [panel("Panel", 900, 620, [
@@ -203,26 +207,27 @@ def rate():
 def card_template(name, coming_soon=False):
     """A market card; the market copies it once per hand."""
     kids = [
-        node("Gray", [at(0, 40, 200, 200), image("#9AA2B0", "Hand0Gray", raycast=False, aspect=True)]),
-        node("Hand", [at(0, 40, 200, 200), {"type": "Image", "fields": {
+        node("Gray", [at(0, 30, 150, 150), image("#9AA2B0", "Hand0Gray", raycast=False, aspect=True)]),
+        node("Hand", [at(0, 30, 150, 150), {"type": "Image", "fields": {
             "color": "#FFFFFF", "sprite": {"resource": "UI/Sprites/Hand0"}, "raycastTarget": False, "preserveAspect": True,
             "type": 3, "fillMethod": 1, "fillOrigin": 0, "fillAmount": 0}}]),
-        node("Lock", [at(90, 120, 60, 60), image(INK, "DotWhite", raycast=False)], [node("Mark", [full(), text("?", 40, "#FFFFFF")])]),
+        node("Lock", [at(95, 100, 54, 54), image(INK, "DotWhite", raycast=False)], [node("Mark", [full(), text("?", 36, "#FFFFFF")])]),
     ]
     if not coming_soon:
         kids += [
-            node("Percent", [at(0, -90, 240, 60), frame("#1E2530CC", raycast=False)], [node("Text", [full(), text("0%", 40, "#FFFFFF")])],
+            node("Percent", [at(0, -52, 200, 50), frame("#1E2530CC", raycast=False)], [node("Text", [full(), text("0%", 34, "#FFFFFF")])],
                  active=False),
-            video_button("Half", "50%", "None", 0, -150, 260, 80, BLUE, target=None, active=False),
-            video_button("Now", "FINISH", "None", 0, -150, 260, 80, ORANGE, target=None, active=False),
-            button("Use", "EQUIP", "None", 0, -150, 260, 80, GREEN, target=None, size=40, active=False),
-            video_button("Golden", "GOLD", "None", 0, -150, 260, 80, GOLD, target=None, active=False),
-            node("Pointer", [at(100, -190, 80, 80), image("#FFFFFF", "Play", raycast=False)], active=False),
+            video_button("Half", "50%", "None", 0, -100, 240, 68, BLUE, target=None, active=False),
+            video_button("Now", "FINISH", "None", 0, -100, 240, 68, ORANGE, target=None, active=False),
+            button("Use", "EQUIP", "None", 0, -100, 240, 68, GREEN, target=None, size=36, active=False),
+            video_button("Golden", "GOLD", "None", 0, -100, 240, 68, GOLD, target=None, active=False),
+            node("Pointer", [at(90, -130, 70, 70), image("#FFFFFF", "Play", raycast=False)], active=False),
         ]
     else:
-        kids.append(label("Soon", "SOON", 40, GREY, 260, 60, 0, -120))
+        kids.append(label("Soon", "SOON", 36, GREY, 240, 50, 0, -80))
     fields = {"lockImage": ref("MarketTemplates/%s/Lock" % name, "Image"), "handImage": ref("MarketTemplates/%s/Hand" % name, "Image"),
-              "grayImage": ref("MarketTemplates/%s/Gray" % name, "Image")}
+              "grayImage": ref("MarketTemplates/%s/Gray" % name, "Image"),
+              "canvas": ref("MarketTemplates/%s" % name, "Canvas")}
     if not coming_soon:
         fields.update({
             "adButton": ref("MarketTemplates/%s/Half" % name, "Button"), "unlockNowBtn": ref("MarketTemplates/%s/Now" % name, "Button"),
@@ -231,7 +236,8 @@ def card_template(name, coming_soon=False):
             "filledAmountText": ref("MarketTemplates/%s/Percent/Text" % name, "Text"),
             "filledTextParent": ref("MarketTemplates/%s/Percent" % name, "Image"),
             "tutorialHand": ref("MarketTemplates/%s/Pointer" % name)})
-    return node(name, [at(0, 0, 300, 380), frame("#FFFFFF"), {"type": "MarketHandItem", "fields": fields}], kids, active=False)
+    return node(name, [at(0, 0, 280, 280), frame("#FFFFFF"), {"type": "Canvas", "fields": {}}, {"type": "GraphicRaycaster", "fields": {}},
+                       {"type": "MarketHandItem", "fields": fields}], kids, active=False)
 
 
 def strip_none_targets(n):
@@ -310,7 +316,10 @@ def unlock_parent():
         "goldenHandOfferPanel": ref(u + "/GoldenOffer"), "goldenSpawnParent": ref(u + "/GoldenOffer/Golden/Spawn"),
         "equipPanelCurrentLeftHand": ref(u + "/EquipPanel/Panel/Left/Hand", "Image"),
         "equipPanelCurrentRightHand": ref(u + "/EquipPanel/Panel/Right/Hand", "Image"),
-        "equipButton": ref(u + "/GoldenOffer/Equip"), "equipPanel": ref(u + "/EquipPanel")}}])
+        "equipButton": ref(u + "/GoldenOffer/Equip"), "equipPanel": ref(u + "/EquipPanel"),
+        "unlockedHandPicture": ref(u + "/Showcase/Picture", "Image"),
+        "goldenOfferPicture": ref(u + "/GoldenOffer/Golden", "Image"),
+        "goldenUnlockedHandPicture": ref(u + "/GoldenShowcase/Showcase/Picture", "Image")}}])
 
 
 def screens():

@@ -29,14 +29,14 @@ namespace game {
 namespace {
 constexpr const char* kNotReady = "AD IS NOT READY!";
 constexpr int kDepositBolts = 20;
-constexpr float kCardStepX = 300, kCardStepY = 400, kCardTop = 200;  // canvas units
+constexpr float kCardStepX = 290, kCardStepY = 290, kCardTop = 145;  // canvas units
 enum Kind { kHalf = 0, kFinish = 1, kGolden = 2 };
 
 void ShowSprite(engine::ui::Image* image, const std::shared_ptr<engine::Asset>& asset) {
   if (!image) return;
   if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(asset)) {
+    // The card's frame sizes the picture (its aspect kept), not the sprite's pixels.
     image->SetSprite(sprite);
-    image->SetNativeSize();
   }
 }
 
@@ -186,7 +186,6 @@ void MarketController::BuildCards() {
     PlaceCard(*o, placed++);
     if (card->grayImage) {
       card->grayImage->SetSprite(sprite);
-      card->grayImage->SetNativeSize();
     }
     if (card->lockImage) card->lockImage->GetObject().SetActive(false);
   }

@@ -26,8 +26,8 @@ constexpr float kWithin = 3.0f;  // a hand this close to its price is made whole
 void ShowSprite(engine::ui::Image* image, const std::shared_ptr<engine::Asset>& asset) {
   if (!image) return;
   if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(asset)) {
+    // The panel's frame sizes the picture (its aspect kept), not the sprite's pixels.
     image->SetSprite(sprite);
-    image->SetNativeSize();
   }
 }
 }  // namespace

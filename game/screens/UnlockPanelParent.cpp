@@ -40,6 +40,20 @@ void UnlockPanelParent::Fields(engine::FieldVisitor& v) {
   v.Field("equipPanelCurrentRightHand", equipPanelCurrentRightHand);
   v.Field("equipButton", equipButton);
   v.Field("equipPanel", equipPanel);
+  v.Field("unlockedHandPicture", unlockedHandPicture);
+  v.Field("goldenOfferPicture", goldenOfferPicture);
+  v.Field("goldenUnlockedHandPicture", goldenUnlockedHandPicture);
+}
+
+void UnlockPanelParent::ShowPicture(engine::ui::Image* image, HandEnums type, bool golden) {
+  UIManagerGorvane* ui = Ui();
+  const GameConfigGorvane* config = ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->gameConfig.get() : nullptr;
+  if (!image || !config) return;
+  for (const MarketDatas& m : config->marketData) {
+    if (m.type != type) continue;
+    if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(golden ? m.itemGolden : m.itemNormal)) image->SetSprite(sprite);
+    return;
+  }
 }
 
 void UnlockPanelParent::Start() { managerJX = ManagerJX::Instance(GetEngine()); }
@@ -119,6 +133,7 @@ void UnlockPanelParent::UnlockNewHand(HandEnums handType) {
   if (const MachineHandsData* h = data ? catalogue::HandData(*data, handType) : nullptr; h && unlockedHandName) {
     unlockedHandName->SetText(h->name);
   }
+  ShowPicture(unlockedHandPicture.Get(), handType, false);
   if (unlockPanel) unlockPanel->SetActive(true);
   if (unlockPanelAnimator) unlockPanelAnimator->SetTrigger("UnlockAnim");
   if (engine::Object* model = Showcase(handPrefabs, handType, unlockedHandSpawnParent.Get(), true)) {
@@ -159,6 +174,7 @@ void UnlockPanelParent::OpenGoldenOfferHandPanel(HandEnums type) {
     spin->rotateDegreesPerSecond.value = {0, 70, 0};
     spin->ignoreTimescale = true;
   }
+  ShowPicture(goldenOfferPicture.Get(), type, true);
   if (equipButton) equipButton->SetActive(!IsMarketOpen());
   if (goldenHandOfferPanel) goldenHandOfferPanel->SetActive(true);
 }
@@ -241,6 +257,7 @@ void UnlockPanelParent::UnlockGoldenHand(HandEnums handType) {
   HideConfetti();
   HideChildren(goldenUnlockedHandSpawnParent.Get());
   currentUnlockedHand = handType;
+  ShowPicture(goldenUnlockedHandPicture.Get(), handType, true);
   if (goldenUnlockPanel) goldenUnlockPanel->SetActive(true);
   if (goldenUnlockPanelAnimator) goldenUnlockPanelAnimator->SetTrigger("UnlockAnim");
   if (engine::Object* model = Showcase(goldenHandPrefabs, handType, goldenUnlockedHandSpawnParent.Get(), true)) {
@@ -303,7 +320,6 @@ void UnlockPanelParent::OpenEquipToPanel() {
         if (static_cast<int>(m.type) != handId) continue;
         if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(m.itemNormal)) {
           image->SetSprite(sprite);
-          image->SetNativeSize();
         }
         return;
       }

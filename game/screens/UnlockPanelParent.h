@@ -49,6 +49,8 @@ class UnlockPanelParent : public engine::Component, public engine::ui::ButtonCal
   engine::Ref<engine::Object> equipButton;
   engine::Ref<engine::Object> equipPanel;
   int unlockedId = 0;
+  /// The showcases' flat pictures of the hand (the models turn in front of them).
+  engine::Ref<engine::ui::Image> unlockedHandPicture, goldenOfferPicture, goldenUnlockedHandPicture;
 
   void UnlockNewHand(HandEnums handType);
   void OpenGoldenOfferHandPanel(HandEnums type);
@@ -82,6 +84,7 @@ class UnlockPanelParent : public engine::Component, public engine::ui::ButtonCal
                            engine::Object* parent, bool hidden);
   void HideChildren(engine::Object* parent);
   void HideConfetti();
+  void ShowPicture(engine::ui::Image* image, HandEnums type, bool golden);
   void HandBack();
   bool isUnlocking_ = false;
   bool isGolden_ = false;

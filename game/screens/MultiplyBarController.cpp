@@ -1,5 +1,7 @@
 #include "game/screens/MultiplyBarController.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/RemoteConfigValues.h"
@@ -113,7 +115,11 @@ void MultiplyBarController::PlayMultiplyArow() {
 
 void MultiplyBarController::CalculateXValue() {
   float z = arrowHolder ? arrowHolder->GetTransform().LocalEulerAngles().z : 0.0f;
+  // The transform gives its angle back through a rotation, a few millionths of a degree off;
+  // an arrow stopped on a threshold must read as standing on it.
+  z = static_cast<float>(std::round(static_cast<double>(z) * 1e4) / 1e4);
   if (z < 0) z += 360.0f;
+  if (z >= 360.0f) z -= 360.0f;
   const Reading r = ReadArrow(z);
   angle = r.angle;
   multiplyer = r.multiplyer;

@@ -27,6 +27,16 @@
 
 namespace game {
 
+namespace {
+// The bonus screen's own bar when it carries one, else the normal screen's (a designer choice).
+MultiplyBarController* BonusBar(UIManagerGorvane& ui) {
+  if (ui.levelCompletedBonusLevelAnimator) {
+    if (auto* own = ui.levelCompletedBonusLevelAnimator->GetComponent<MultiplyBarController>()) return own;
+  }
+  return ui.multiplyBarController.Get();
+}
+}  // namespace
+
 bool UIManagerGorvane::IsHandLocked() const {
   const GameDatasGorvane* data = Record();
   return data && LockedHandCount(data->machineHandData) > 0;
@@ -214,6 +224,7 @@ void UIManagerGorvane::LevelCompletedBonusLevelNewUI() {
 engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   engine::WaitSeconds frame(0);
   co_await frame;
+  MultiplyBarController* bonusBar = BonusBar(*this);
   ManagerJX* builder = _gameManager.Get();
   if (builder && builder->levelFinished) co_return;
   if (builder) builder->levelFinished = true;
@@ -240,8 +251,8 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   Show(keyHolder, false);
   Show(levelCompletedBonusLevelAnimator, true);
   if (!multiplier) {
-    if (multiplyBarController) {
-      multiplyBarController->ShowFillHandUIBonusLevel();
+    if (bonusBar) {
+      bonusBar->ShowFillHandUIBonusLevel();
     } else if (SettleWinScreen()) {
       FlyTallyToCounter(9, nullptr);
     }
@@ -250,9 +261,9 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   engine::WaitSeconds second(1);
   co_await second;
   const bool panelUp = fillHandControllerAfterBonus && fillHandControllerAfterBonus->GetObject().ActiveSelf();
-  const bool stopShown = multiplyBarController && multiplyBarController->stopMultiplierButton &&
-                         multiplyBarController->stopMultiplierButton->ActiveInHierarchy();
-  if (multiplyBarController && multiplyBarController->showNoThanks && !panelUp && stopShown) Show(noThanksGOBonusLevel, true);
+  const bool stopShown = bonusBar && bonusBar->stopMultiplierButton &&
+                         bonusBar->stopMultiplierButton->ActiveInHierarchy();
+  if (bonusBar && bonusBar->showNoThanks && !panelUp && stopShown) Show(noThanksGOBonusLevel, true);
 }
 
 // --- Items of the screens -----------------------------------------------------------------------
@@ -580,10 +591,11 @@ void UIManagerGorvane::LevelCompletedBonusLevel() {
 engine::Routine UIManagerGorvane::OlderBonusRoutine() {
   engine::WaitSeconds frame(0);
   co_await frame;
+  MultiplyBarController* bonusBar = BonusBar(*this);
   ManagerJX* builder = _gameManager.Get();
   if (builder && builder->levelFinished) co_return;
   if (builder) builder->levelFinished = true;
-  if (multiplyBarController) multiplyBarController->showNoThanks = true;
+  if (bonusBar) bonusBar->showNoThanks = true;
   Show(stopMultiplierBtnWithoutAd, false);
   Show(stopMultiplierBtnBonusLevel, true);
   isLevelEndRewardClicked = false;
@@ -597,7 +609,7 @@ engine::Routine UIManagerGorvane::OlderBonusRoutine() {
   engine::WaitSeconds second(1);
   co_await second;
   const bool panelUp = fillHandControllerAfterBonus && fillHandControllerAfterBonus->GetObject().ActiveSelf();
-  if (multiplyBarController && multiplyBarController->showNoThanks && !panelUp) Show(noThanksGOBonusLevel, true);
+  if (bonusBar && bonusBar->showNoThanks && !panelUp) Show(noThanksGOBonusLevel, true);
 }
 
 void UIManagerGorvane::SendLevelCompletedEventsBonusLevel() {

@@ -89,7 +89,7 @@ MachineHandsData* FillHandController::TargetData() {
 
 bool FillHandController::IsTargetPaid() {
   const MachineHandsData* h = TargetData();
-  return unlocked || !h || h->amountSpendPrice >= static_cast<float>(h->buyPrice);
+  return unlocked || !h || h->isUnlocked || h->amountSpendPrice >= static_cast<float>(h->buyPrice);
 }
 
 void FillHandController::ShowFill(float paid) {
@@ -248,7 +248,8 @@ void FillHandController::UpdateFillUi(float boltFillPrice, int count) {
 void FillHandController::RevealButtons() {
   // Once the target is paid no video is offered: it could only unlock the hand again.
   const bool paid = IsTargetPaid();
-  const float f = frameColor ? frameColor->FillAmount() : 0.0f;
+  const MachineHandsData* h = TargetData();
+  const float f = h ? catalogue::PaidFraction(*h) : 0.0f;
   if (unlockNow) unlockNow->SetActive(!paid && f >= 0.5f);
   if (fill20AdButton) fill20AdButton->SetActive(!paid && f < 0.5f);
   if (frameNoThanks) frameNoThanks->SetActive(!unlocked);

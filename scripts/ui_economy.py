@@ -175,11 +175,15 @@ def unlock():
         node("Showcase", [at(0, 60, 560, 560), frame("#3A3020")], [
             node("Picture", [at(0, 0, 400, 400), image("#FFFFFF", "Hand2Golden", raycast=False, aspect=True)]),
             node("Spawn", [at(0, -135, 10, 10)])])], active=False)
-    return screen(base, [
+    panel_ = screen(base, [
         label("Title", "NEW HAND!", 100, GOLD, 900, 140, 0, 640),
         label("Name", "", 64, "#FFFFFF", 900, 100, 0, 500),
-        showcase, offer, equip, golden,
+        showcase, offer, equip,
     ])
+    # The golden showcase stands on its own: the market's golden video shows it without the rest.
+    golden["name"] = "GoldenUnlockPanel"
+    golden["active"] = False
+    return [panel_, golden]
 
 
 def rate():
@@ -312,21 +316,21 @@ def unlock_parent():
         "goldenHandPrefabs": [{"resource": "Hands/Hand%d" % i} for i in range(HANDS)],
         "unlockedHandName": ref(u + "/Name", "Text"), "unlockPanel": ref(u),
         "unlockedHandSpawnParent": ref(u + "/Showcase/Spawn"),
-        "goldenUnlockPanel": ref(u + "/GoldenShowcase"), "goldenUnlockedHandSpawnParent": ref(u + "/GoldenShowcase/Showcase/Spawn"),
+        "goldenUnlockPanel": ref("GoldenUnlockPanel"), "goldenUnlockedHandSpawnParent": ref("GoldenUnlockPanel/Showcase/Spawn"),
         "goldenHandOfferPanel": ref(u + "/GoldenOffer"), "goldenSpawnParent": ref(u + "/GoldenOffer/Golden/Spawn"),
         "equipPanelCurrentLeftHand": ref(u + "/EquipPanel/Panel/Left/Hand", "Image"),
         "equipPanelCurrentRightHand": ref(u + "/EquipPanel/Panel/Right/Hand", "Image"),
         "equipButton": ref(u + "/GoldenOffer/Equip"), "equipPanel": ref(u + "/EquipPanel"),
         "unlockedHandPicture": ref(u + "/Showcase/Picture", "Image"),
         "goldenOfferPicture": ref(u + "/GoldenOffer/Golden", "Image"),
-        "goldenUnlockedHandPicture": ref(u + "/GoldenShowcase/Showcase/Picture", "Image")}}])
+        "goldenUnlockedHandPicture": ref("GoldenUnlockPanel/Showcase/Picture", "Image")}}])
 
 
 def screens():
     normal = win("WinScreen", "LEVEL COMPLETE", "StopMultiplyClick", no_thanks="NoThanksClickedWinScreen")
     boss = win("BossWinScreen", "BOSS DEFEATED!", "StopMultiplyClickAfterBoss", next_world=True)
     bonus = win("BonusWinScreen", "BONUS COMPLETE", "StopMultiplyClickBonusLevel", no_thanks="NoThanksClickedBonusLevel")
-    return [normal, boss, bonus, unlock(), rate(), market()]
+    return [normal, boss, bonus, *unlock(), rate(), market()]
 
 
 def support():

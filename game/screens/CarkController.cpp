@@ -165,6 +165,7 @@ void CarkController::Apply(Screen screen) {
   const int m = carkXMultiplierValue;
   const int total = base + base * m;
   GetEngine().Service<BoltLedger>().SetTally(*data, total, BoltCause::Multiplier);
+  ui->earnedBoltCount = ui->earnedBoltCountTemp = static_cast<float>(total);
   if (screen == Screen::Boss && rewardCoinText) rewardCoinText->SetText(std::to_string(base * m));
   if (ui->levelCompletedBoltCountText) ui->levelCompletedBoltCountText->SetText(std::to_string(total));
   FillHandController* panel = screen == Screen::Normal ? ui->fillHandControllerNormal.Get()

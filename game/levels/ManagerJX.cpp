@@ -1,5 +1,7 @@
 #include "game/levels/ManagerJX.h"
 
+#include "game/meta/BoltLedger.h"
+
 #include "engine/Engine.h"
 #include "engine/analytics/FirstAnalytics.h"
 #include "engine/analytics/SecondAnalytics.h"
@@ -261,13 +263,14 @@ void ManagerJX::TapToPlayClicked() {
 
 void ManagerJX::UpdateBoltCount(int boltCount) {
   if (!_zefkoPrefab || !_zefkoPrefab->gameData) return;
-  _zefkoPrefab->gameData->collectedBoltCountInGame += boltCount;
+  GameDatasGorvane& data = *_zefkoPrefab->gameData;
+  GetEngine().Service<BoltLedger>().SetTally(data, data.collectedBoltCountInGame + boltCount, BoltCause::Other);
   if (_gameUIManager) _gameUIManager->UpdateBoltCountText();
 }
 
 void ManagerJX::UpdateBoltCountFromGoldenDrone(int boltCount) {
   if (!_zefkoPrefab || !_zefkoPrefab->gameData) return;
-  _zefkoPrefab->gameData->boltCount += static_cast<float>(boltCount);
+  GetEngine().Service<BoltLedger>().Wallet(*_zefkoPrefab->gameData, static_cast<float>(boltCount), BoltCause::Other);
   if (_gameUIManager) _gameUIManager->UpdateBoltCountText();
 }
 

@@ -207,6 +207,20 @@ TEST_F(MarketTest, TheTutorialHighlightsOnlyAnUnlockedHandOnNeitherArm) {
   }
 }
 
+TEST_F(MarketTest, OpenedBeforeItsCardsExistItShowsThemOnceBuilt) {
+  Boot(economytest::kAdsReady, [](game::GameDatasGorvane& d) {
+    d.levelInd = 3;
+    d.boltCount = 0;
+  });
+  market = game::MarketController::Instance(*e);
+  ui->OpenMarket();
+  EXPECT_TRUE(market->loadedItems.empty());
+  Step(0.8f);
+  ASSERT_FALSE(market->loadedItems.empty());
+  EXPECT_EQ(market->currentUnlockingIndex, 2) << "refreshed when the cards came";
+  EXPECT_TRUE(On(Card(2)->adButton));
+}
+
 TEST(HandCatalogue, TheNextHandAndItsIndexStayInTheCatalogue) {
   game::GameConfigGorvane config;
   game::GameDatasGorvane data;

@@ -14,6 +14,17 @@ namespace engine {
 
 UrlOpener::UrlOpener(Engine& engine) : engine_(engine) {}
 
+UrlOpener::~UrlOpener() { Reap(); }
+
+void UrlOpener::Reap() {
+  std::vector<int> still;
+  for (int pid : running_) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == 0) still.push_back(pid);
+  }
+  running_.swap(still);
+}
+
 bool UrlOpener::IsWebAddress(std::string_view url) {
   auto startsWith = [&](std::string_view p) {
     if (url.size() < p.size()) return false;
@@ -70,9 +81,9 @@ bool UrlOpener::Open(const std::string& url) {
     engine_.Log().Warning("UrlOpener: no opener program could be started for " + url);
     return false;
   }
-  // Reaped without blocking the frame: the opener returns at once on desktops.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // Reaped later, without blocking the frame (openers return at once on desktops).
+  running_.push_back(static_cast<int>(pid));
+  Reap();
   return true;
 }
 

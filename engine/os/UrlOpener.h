@@ -14,6 +14,8 @@ class Engine;
 class UrlOpener {
  public:
   explicit UrlOpener(Engine& engine);
+  /// Reaps the opener programs that have ended.
+  ~UrlOpener();
 
   /// True when `url` is an http or https address with a host and no blank or control
   /// character; the address is then recorded and, with a window, opened.
@@ -26,8 +28,10 @@ class UrlOpener {
   const std::vector<std::string>& Opened() const { return opened_; }
 
  private:
+  void Reap();
   Engine& engine_;
   std::vector<std::string> opened_;
+  std::vector<int> running_;  ///< opener processes not yet reaped
 };
 
 }  // namespace engine

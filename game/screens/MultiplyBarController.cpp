@@ -87,6 +87,8 @@ void MultiplyBarController::Start() {
   if (rewardUI) rewardUI->SetActive(false);
   showNoThanks = true;
   isBonusLevel = isBoss = stopMultiplyClicked = false;
+  // A screen whose bolts were handed on as it opened (the multiplier off) has no sweep.
+  if (UIManagerGorvane* ui = Ui(); ui && ui->IsWinScreenSettled()) return;
   PlayMultiplyArow();
 }
 

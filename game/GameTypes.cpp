@@ -303,6 +303,7 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   RegisterEconomyTypes(r);
   RegisterPropTypes(r);
   RegisterStopTypes(r);
+  RegisterCarTypes(r);
 }
 
 void RegisterGameTypes(engine::Engine& engine) {

@@ -14,6 +14,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry);
 void RegisterEconomyTypes(engine::ComponentRegistry& registry);  // market and win-screen panels
 void RegisterPropTypes(engine::ComponentRegistry& registry);     // level props and hand effects
 void RegisterStopTypes(engine::ComponentRegistry& registry);     // turrets, offers, world map, scientist
+void RegisterCarTypes(engine::ComponentRegistry& registry);      // the car level
 /// The engine's registry with the game's types added (registering twice changes nothing).
 void RegisterGameTypes(engine::Engine& engine);
 

@@ -214,6 +214,12 @@ def prop(name, mesh, pos, scale, material, active=False):
                            {"type": "BoxCollider", "enabled": False}]}
 
 
+def carried_prop(name, pos, scale):
+    """A prop a robot carries (its Props prefab): a strike on it is the prop's, with this robot as its owner."""
+    return {"name": name, "prefab": "Props/" + name, "active": False, "transform": {"position": pos, "scale": scale},
+            "overrides": [{"object": "", "component": "Barrow", "fields": {"enemyInfoNew": ref("RobotCube/Character", "EnemyInfoNew")}}]}
+
+
 def variant(base, name, color_material, overrides=None):
     o = [{"object": "", "component": "RobotPaint", "fields": {"bodyMaterial": mat(color_material)}}]
     o += overrides or []
@@ -242,8 +248,8 @@ def main():
                                          {"isCubeRobot": True, "dynamiteTransform": ref("RobotCube/Ragdoll/mixamorig:Hips/Spine/Dynamite"),
                                           "shieldTransform": ref("RobotCube/Ragdoll/mixamorig:Hips/Spine/LeftArmUp/LeftArm/Shield")},
                                          cube=True,
-                                         extras={"Spine": [prop("Dynamite", CYLINDER, [0.12, 0.25, 0.2], [0.08, 0.12, 0.08], "Robot_Red")],
-                                                 "LeftArm": [prop("Shield", CUBE, [0, -0.2, 0.15], [0.5, 0.6, 0.05], "RobotSteel")]}))
+                                         extras={"Spine": [carried_prop("Dynamite", [0.12, 0.25, 0.2], 0.25)],
+                                                 "LeftArm": [carried_prop("Shield", [0, -0.2, 0.15], [0.5, 0.6, 0.05])]}))
     write("Robots/Base/RobotCylinder", robot("RobotCylinder", humanoid(s, torso=CYLINDER, head=CYLINDER), {}))
 
     # A wheeler: an upper body on a wheel; its legs are the wheel (no leg bodies, no cuts).

@@ -3,8 +3,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "engine/Engine.h"
 
@@ -12,78 +16,51 @@ extern char** environ;
 
 namespace engine {
 
-UrlOpener::UrlOpener(Engine& engine) : engine_(engine) {}
-
-UrlOpener::~UrlOpener() { Reap(); }
-
-void UrlOpener::Reap() {
-  std::vector<int> still;
-  for (int pid : running_) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == 0) still.push_back(pid);
-  }
-  running_.swap(still);
+UrlOpener::UrlOpener(Engine& engine) : engine_(engine) {
+  const char* fromEnv = std::getenv("BOLTYARD_URL_OPENER");
+  program_ = fromEnv && *fromEnv ? fromEnv : "xdg-open";
 }
 
-bool UrlOpener::IsWebAddress(std::string_view url) {
-  auto startsWith = [&](std::string_view p) {
-    if (url.size() < p.size()) return false;
-    for (size_t i = 0; i < p.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-    }
-    return true;
-  };
-  size_t rest = 0;
-  if (startsWith("https://")) {
-    rest = 8;
-  } else if (startsWith("http://")) {
-    rest = 7;
+bool UrlOpener::IsOpenableAddress(const std::string& url) {
+  std::string lower = url.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  size_t hostAt = 0;
+  if (lower.rfind("https://", 0) == 0) {
+    hostAt = 8;
+  } else if (lower.rfind("http://", 0) == 0) {
+    hostAt = 7;
   } else {
     return false;
   }
-  for (char c : url) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7F) return false;
-  }
-  // A host: something before the path, not starting with a separator.
-  return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
-}
-
-std::string UrlOpener::EncodeQueryValue(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += c;
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", u);
-      out += buf;
-    }
-  }
-  return out;
+  if (url.size() <= hostAt || url[hostAt] == '/') return false;
+  return std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
 }
 
 bool UrlOpener::Open(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    engine_.Log().Error("UrlOpener: not an http or https address, not opened: " + url);
+  if (!IsOpenableAddress(url)) {
+    engine_.Log().Warning("UrlOpener: refused to open an address that is not http or https");
     return false;
   }
-  opened_.push_back(url);
-  engine_.Log().Info("UrlOpener: opening " + url);
-  if (engine_.Options().headless) return true;
-  // The opener gets the address as its one argument: no shell parses it.
-  std::string program = "xdg-open";
+  if (engine_.Options().headless && !opensWhenHeadless_) {
+    engine_.Log().Info("UrlOpener: would open " + url);
+    return true;
+  }
+  std::string program = program_;
   std::string arg = url;
   char* argv[] = {program.data(), arg.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-    engine_.Log().Warning("UrlOpener: no opener program could be started for " + url);
+  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    engine_.Log().Warning("UrlOpener: cannot start " + program_ + ": " + std::strerror(error));
     return false;
   }
-  // Reaped later, without blocking the frame (openers return at once on desktops).
-  running_.push_back(static_cast<int>(pid));
-  Reap();
+  *running_ += 1;
+  std::thread([pid, running = running_] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    *running -= 1;
+  }).detach();
   return true;
 }
 

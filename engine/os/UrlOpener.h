@@ -1,11 +1,18 @@
 #pragma once
-// Opens a web address with the system's browser: only an http or https address, handed over
-// as one argument of the opener program (no shell ever reads it). Headless engines only record
-// what they would open. `engine.Service<engine::UrlOpener>()`.
+// Opens web addresses in the desktop's browser.
+//
+//   engine.Service<engine::UrlOpener>().Open("https://example.org/page")
+//
+// Only http and https addresses with a host and no spaces or control characters are opened;
+// anything else is refused with a warning. The address reaches the opener program as one
+// argument of an argument vector: no shell ever reads it. Headless runs open nothing and log
+// the address instead. Each opener process is reaped by a waiter thread of its own as soon as it
+// ends, so none is left behind as a zombie and nothing waits for a browser that stays open
+// (not even the game's exit). Main thread only.
 
+#include <atomic>
+#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -14,24 +21,28 @@ class Engine;
 class UrlOpener {
  public:
   explicit UrlOpener(Engine& engine);
-  /// Reaps the opener programs that have ended.
-  ~UrlOpener();
+  UrlOpener(const UrlOpener&) = delete;
+  UrlOpener& operator=(const UrlOpener&) = delete;
 
-  /// True when `url` is an http or https address with a host and no blank or control
-  /// character; the address is then recorded and, with a window, opened.
+  /// True when `url` is an address this service would open.
+  static bool IsOpenableAddress(const std::string& url);
+  /// Opens `url`; false when it is refused or the opener cannot be started.
   bool Open(const std::string& url);
-  /// Whether `url` is such an address.
-  static bool IsWebAddress(std::string_view url);
-  /// `text` percent-encoded for a query value (letters, digits and "-._~" stay).
-  static std::string EncodeQueryValue(std::string_view text);
-  /// The addresses opened so far (tests read them).
-  const std::vector<std::string>& Opened() const { return opened_; }
+
+  /// The program run with the address as its only argument (found on PATH); "xdg-open" unless
+  /// the environment's BOLTYARD_URL_OPENER names another. Tests set their own.
+  void SetOpenerProgram(std::string program) { program_ = std::move(program); }
+  /// Opens for real even in a headless run (tests of the opener itself).
+  void SetOpensWhenHeadless(bool opens) { opensWhenHeadless_ = opens; }
+  /// Openers started and not yet reaped.
+  int RunningOpeners() const { return *running_; }
 
  private:
-  void Reap();
   Engine& engine_;
-  std::vector<std::string> opened_;
-  std::vector<int> running_;  ///< opener processes not yet reaped
+  std::string program_;
+  bool opensWhenHeadless_ = false;
+  // Shared with the waiter threads, which may outlive the service.
+  std::shared_ptr<std::atomic<int>> running_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace engine

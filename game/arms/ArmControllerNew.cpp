@@ -181,6 +181,7 @@ engine::Routine ArmControllerNew::SetUpRoutine() {
                                                                     : engine::Ref<engine::Object>();
     electricalParticle = Type() == HandType::Blit ? om->blitzElectricalParticle : om->electricalParticle;
   }
+  TakeHandEffects();
   if (isUpgradedHand && model) MakeHandUpgrade(model);
 
   const HandTraits& t = Traits();
@@ -443,10 +444,16 @@ void ArmControllerNew::RayCrashOtherObject(engine::Object* target) {
   if (engine::Transform* pivot = Tr(armPivot)) LookAtTarget(*pivot, target);
   const HandType type = Type();
   if ((type == HandType::Dragon && !isHold) || type == HandType::Laser) {
-    // A range hand fires at the prop from where it stands.
-    if (type == HandType::Laser && laserParticleController) laserParticleController->LaserShootActive(target);
+    // A range hand fires at the prop from where it stands, and the prop reacts at once.
+    if (type == HandType::Laser) {
+      if (engine::Transform* parent = Tr(handParent)) parent->LookAt(target->GetTransform().Position());
+      if (laserDragHelper) laserDragHelper->GetTransform().SetPosition(target->GetTransform().Position());
+      if (laserParticleController) laserParticleController->LaserShootActive(target);
+      PlaySounds(27);
+    } else {
+      FireBall(target, nullptr, 0);
+    }
     if (hitBarrow) hitBarrow->HitObject(side_.isLeft);
-    PlaySounds(Traits().strikeSound);
   } else if (type == HandType::Mace) {
     GetEngine().Tweens().Kill("MaceScaleId");
     lateShoot = true;
@@ -462,6 +469,7 @@ void ArmControllerNew::HandGoTime() {
   isHandGoTime = true;
   if (handCollider) handCollider->SetEnabled(true);
   PlaySounds(42);
+  LaunchExtras();
   engine::Transform* pivot = Tr(armPivot);
   if (!pivot) return;
   switch (Type()) {
@@ -562,7 +570,8 @@ void ArmControllerNew::TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew*
   isAlreadyTrigger = true;
   const HandType type = Type();
   if (!robot) {
-    if ((type == HandType::Dragon || type == HandType::Laser) && hitBarrow) hitBarrow->HitObject(side_.isLeft);
+    // A prop reports the strike from its own reaction; the prop has already reacted (a ranged
+    // hand's pick ran it directly), so nothing here may make it react again.
     isTouchEnemy = true;
     return;
   }
@@ -579,27 +588,40 @@ void ArmControllerNew::TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew*
   const float healthBefore = robot->healtValue;
 
   const bool grabs = isHold && Traits().grabs;
-  // The hit particle: at the hit point for the hands that mark it so, at the hips for the
-  // holds that show it there, else where its template is.
-  ObjectManagerNew* om = Registry();
-  engine::Object* particle = activeHitParticle.Get();
-  if (type == HandType::Bomb && om && om->hitParticleList.size() > 2) particle = om->hitParticleList[2].Get();
-  const bool atHips = grabs && (type == HandType::Laser || type == HandType::Magnet || type == HandType::Dragon);
-  const bool atPoint = type == HandType::Regular || type == HandType::Regular2 || type == HandType::Blit ||
-                       type == HandType::Mace || type == HandType::Bomb;
-  engine::Vec3 hipsPoint = enemyHipsRb ? enemyHipsRb->GetTransform().Position() + engine::Vec3{0, 1, 1} : hitPoint;
-  SpawnParticle(particle, atHips ? &hipsPoint : atPoint ? &hitPoint : nullptr);
-  if (side_.extraHitParticle && healthBefore - 40 < 17) SpawnParticle(activeHitParticle.Get(), &hitPoint);
+  const bool maceKill = isHold && type == HandType::Mace;
+  const bool bombPlant = isHold && type == HandType::Bomb;
+  const bool rangeTap = !grabs && (type == HandType::Laser || type == HandType::Dragon);
   if (VibrationController* haptics = VibrationController::instance(GetEngine())) {
     haptics->Vibrate(engine::HapticPreset::LightImpact);
   }
+  if (!rangeTap && !bombPlant) {
+    // The hit particle: at the hit point for the hands that mark it so, at the hips for the
+    // holds that show it there, else where its template is.
+    const bool atHips = grabs && (type == HandType::Laser || type == HandType::Magnet || type == HandType::Dragon);
+    const bool atPoint = (type == HandType::Regular || type == HandType::Regular2 || type == HandType::Blit ||
+                          type == HandType::Mace || type == HandType::Bomb) &&
+                         !maceKill;
+    engine::Vec3 hipsPoint = enemyHipsRb ? enemyHipsRb->GetTransform().Position() + engine::Vec3{0, 1, 1} : hitPoint;
+    SpawnParticle(activeHitParticle.Get(), atHips ? &hipsPoint : atPoint ? &hitPoint : nullptr);
+    if (type == HandType::Bomb) {
+      ObjectManagerNew* om = Registry();
+      if (om && om->hitParticleList.size() > 2) SpawnParticle(om->hitParticleList[2].Get(), nullptr);
+    }
+    if (side_.extraHitParticle && healthBefore - 40 < 17) SpawnParticle(activeHitParticle.Get(), &hitPoint);
+  }
 
   if (grabs) {
-    Grab(*robot, hitPoint);
+    Grab(*robot, hitEnemyPiece, hitPoint);
+  } else if (maceKill) {
+    MaceKill(*robot);
+  } else if (bombPlant) {
+    PlantBomb(*robot, hitEnemyPiece);
+  } else if (type == HandType::Laser) {
+    BeamShot(*robot, hitEnemyPiece);
+  } else if (type == HandType::Dragon) {
+    FireBall(hitEnemyPiece ? hitEnemyPiece : enemyHipsTransform.Get(), robot, hitPieceIndex);
   } else {
     TapStrike(*robot, hitEnemyPiece, hitPoint);
-    // Until the mace's kill and the bomb's plant exist, their holds strike as a tap.
-    if (isHold) CancelHold();
   }
 
   engine::TweenManager& tweens = GetEngine().Tweens();
@@ -621,9 +643,7 @@ void ArmControllerNew::TapStrike(EnemyInfoNew& robot, engine::Object* part, engi
     isHitDead = robot.DamageClick(handDamage, part);
     if (alive) robot.CutEnemy(hitPieceIndex, side_.isLeft);
   }
-  if (type == HandType::Laser && laserParticleController && enemyHipsTransform) {
-    laserParticleController->LaserShootActive(enemyHipsTransform.Get());
-  }
+  if (alive) TapExtras(robot, part, hitPoint);
   PlaySounds(Traits().strikeSound);
 }
 
@@ -641,12 +661,27 @@ void ArmControllerNew::CutThrough(EnemyInfoNew& robot, engine::Object* part) {
   }
 }
 
-void ArmControllerNew::Grab(EnemyInfoNew& robot, engine::Vec3 /*hitPoint*/) {
+void ArmControllerNew::Grab(EnemyInfoNew& robot, engine::Object* part, engine::Vec3 hitPoint) {
   const HandType type = Type();
   engine::Ref<EnemyInfoNew> alive = &robot;
+  if (type == HandType::Drill && enemyHipsTransform) {
+    // The hips spin ten turns while the drill bores.
+    engine::Transform& hips = enemyHipsTransform->GetTransform();
+    const engine::Vec3 euler = hips.EulerAngles();
+    GetEngine()
+        .Tweens()
+        .Rotate(hips, euler - engine::Vec3{0, 0, 360}, 0.7f, engine::RotateMode::FastBeyond360)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(10, engine::LoopType::Restart)
+        .SetId("EnemyRotate");
+  }
+  if (type == HandType::Regular || type == HandType::Regular2 || type == HandType::Blit) {
+    SpawnParticle(electricalParticle.Get(), &hitPoint);
+  }
   isBusy = true;
   if (enemyHipsRb) enemyHipsRb->constraints = enemyHipsRb->constraints | engine::RigidbodyConstraints::FreezeRotation;
-  robot.HoldEnemyDown();
+  // The dragon keeps its robot on its feet: it carries it instead of pulling a limp body.
+  if (type != HandType::Dragon) robot.HoldEnemyDown();
   if (armRigidbody) armRigidbody->isKinematic = true;
   SetHandStatus(1);
   if (!alive) return;
@@ -659,7 +694,7 @@ void ArmControllerNew::Grab(EnemyInfoNew& robot, engine::Vec3 /*hitPoint*/) {
   if (!alive) return;
   robot.isGrab = true;
   engine::Rigidbody* anchor = type == HandType::Laser ? On<engine::Rigidbody>(laserDragHelper) : handRb.Get();
-  if (type != HandType::Magnet && enemyHipsRb) {
+  if (type != HandType::Magnet && type != HandType::Dragon && enemyHipsRb) {
     if (auto* joint = enemyHipsRb->GetObject().GetComponent<engine::ConfigurableJoint>(); joint && !joint->connectedBody) {
       joint->connectedBody = anchor;
     }
@@ -682,6 +717,7 @@ void ArmControllerNew::Grab(EnemyInfoNew& robot, engine::Vec3 /*hitPoint*/) {
       SetRagdollLocked(alive.Get());
     });
   }
+  if (alive) GrabExtras(robot, part, hitPoint);
   PlaySounds(Traits().grabSound);
 }
 
@@ -801,7 +837,15 @@ void ArmControllerNew::HoldRelease() {
     if (ui) ui->SendHoldingEvent();
   }
   if (alive) alive->HoldDisableNextShoot();
-  if (Type() == HandType::Blit) GetEngine().Tweens().Kill("ElectricalParticleId");
+  if (Type() == HandType::Blit) {
+    GetEngine().Tweens().Kill("ElectricalParticleId");
+    if (holdElectricalParticle) {
+      engine::Transform& spark = holdElectricalParticle->GetTransform();
+      spark.SetLocalScale({1, 1, 1});
+      for (int i = 0; i < spark.ChildCount(); ++i) spark.GetChild(i)->SetLocalScale({1, 1, 1});
+    }
+    if (timer > kBlitStunPress && playerPoints) playerPoints->ElectricalStun();
+  }
   if (Type() == HandType::Mace && variableTransform && variableTransform->GetTransform().LocalScale().x > 1) {
     GetEngine().Tweens().Kill("MaceScaleId");
     if (!isHandGoTime) HandGoTime();
@@ -815,12 +859,16 @@ void ArmControllerNew::ReleaseCleanUp() {
   if (type == HandType::Laser && laserParticleController) laserParticleController->LaserHoldStop();
   if (type == HandType::Dragon) {
     EnemyInfoNew* robot = hitEnemyInfoNew.Get();
-    if (robot && robot->isGrab) {
+    // The robot may have lost its grab flag to its own release step before this one ran; a
+    // robot still riding in the hand is let go whatever the flag says.
+    const bool carried = robot && handTransform && robot->GetTransform().IsChildOf(handTransform->GetTransform());
+    if (robot && (robot->isGrab || carried)) {
       robot->HoldEnemyDown();
       robot->isGrab = false;
-      robot->GetTransform().SetParent(nullptr, true);
+      if (carried) robot->GetTransform().SetParent(nullptr, true);
     }
   }
+  ReleaseExtras();
 }
 
 void ArmControllerNew::ExecuteMouseUp() {
@@ -829,7 +877,8 @@ void ArmControllerNew::ExecuteMouseUp() {
   if (timer > holdWaitTime) {
     HoldRelease();
   } else {
-    if (isRayContactEnemy && isRangeShoot && hitTransform) {
+    // A prop pick has already been fired at; only a robot pick fires at the release.
+    if (isRayContactEnemy && isRangeShoot && hitTransform && !isOtherObject) {
       TriggerEnemy(hitTransform.Get(), hitEnemyInfoNew.Get(), nullptr);
     }
     const HandType type = Type();
@@ -877,15 +926,7 @@ void ArmControllerNew::CancelHold() {
   }
   if (Type() == HandType::Laser) {
     if (laserParticleController) laserParticleController->LaserHoldStop();
-    tweens.DelayedCall(this, 0.3f, [this] {
-      if (!variableTransform) return;
-      engine::TweenManager& tw = GetEngine().Tweens();
-      tw.Kill("LaserRotate");
-      tw.LocalRotateQuaternion(variableTransform->GetTransform(), engine::Quat::Euler(variableStartRot), 0.5f).SetId("LaserRotate");
-    });
-    tweens.DelayedCall(this, 0.1f, [this] {
-      if (managerJX && managerJX->_makeNoise) managerJX->_makeNoise->StopSound(28);
-    });
+    LaserTurnBack();
   }
 }
 
@@ -942,6 +983,7 @@ void ArmControllerNew::HandAtStartStatus() {
     if (type == HandType::Dragon) {
       if (EnemyInfoNew* robot = hitEnemyInfoNew.Get()) robot->HoldDamageDragonDisable();
     }
+    HomeExtras();
   }
 }
 

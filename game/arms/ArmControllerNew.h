@@ -78,6 +78,9 @@ class ArmControllerNew : public engine::Component {
   static constexpr float kParticleLife = 6;
   static constexpr float kLockDelay = 0.4f;
   static constexpr float kAutoLaunchDelay = kHoldWaitTime + 0.5f;
+  static constexpr float kFireBallSeconds = 0.3f;   ///< a fireball's flight, physics-step time
+  static constexpr float kBlitStunPress = 2.0f;     ///< a Blit hold longer than this stuns the wave
+  static constexpr float kBombFuse = 1.5f;          ///< plant to blast (the pulse's length)
 
   // --- State read by robots, the path and props -------------------------------------------
   int handType = 0;          ///< HandType of the hand this arm carries
@@ -142,6 +145,13 @@ class ArmControllerNew : public engine::Component {
   engine::Ref<engine::Object> electricalParticle;
   engine::Ref<engine::Object> laserDragHelper;
   engine::Ref<engine::Object> dragObject;
+  // This side's hand effects from the registry (the left arm takes the `left…` entries).
+  engine::Ref<engine::Object> holdElectricalParticle;  ///< Blit: the spark that grows while holding
+  engine::Ref<engine::Object> magnetParticleHit;       ///< Magnet: shown while holding
+  engine::Ref<engine::Object> drillParticleHit;        ///< Drill: on while it bores
+  engine::Ref<engine::Object> dragonParticleIdle, dragonParticleHit;  ///< Dragon: flame at rest / holding
+  engine::Ref<engine::Object> dragonFireBallShootParticle;           ///< Dragon: the fireball template
+  engine::Ref<engine::Object> dragonMeltParticle;  ///< Dragon: its emission runs while holding
   engine::Ref<LaserParticleController> laserParticleController;
   engine::Ref<engine::Animator> handAnimator;
   std::vector<std::shared_ptr<engine::Material>> handMatArray;
@@ -215,7 +225,7 @@ class ArmControllerNew : public engine::Component {
   void HoldRule();
   void HoldFlight(float dt);
   void HoldRelease();
-  void Grab(EnemyInfoNew& robot, engine::Vec3 hitPoint);
+  void Grab(EnemyInfoNew& robot, engine::Object* part, engine::Vec3 hitPoint);
   void TapStrike(EnemyInfoNew& robot, engine::Object* part, engine::Vec3 hitPoint);
   void CutThrough(EnemyInfoNew& robot, engine::Object* part);
   void Drag();
@@ -235,6 +245,27 @@ class ArmControllerNew : public engine::Component {
   engine::Object* SpawnParticle(engine::Object* original, const engine::Vec3* at);
   engine::Routine DestroyParticle(engine::Ref<engine::Object> particle);
   void ReleaseCleanUp();
+
+  // The hand types' own steps (ArmControllerNewHands.cpp).
+  void TakeHandEffects();
+  void LaunchExtras();
+  void TapExtras(EnemyInfoNew& robot, engine::Object* part, engine::Vec3 hitPoint);
+  void GrabExtras(EnemyInfoNew& robot, engine::Object* part, engine::Vec3 hitPoint);
+  void BeamShot(EnemyInfoNew& robot, engine::Object* part);
+  void PushLater(engine::Ref<engine::Rigidbody> body, engine::Vec3 force, float seconds);
+  /// A fireball from the idle flame to `target`; on arrival it hurts `robot` (none for a prop).
+  void FireBall(engine::Object* target, EnemyInfoNew* robot, int pieceIndex);
+  void MaceKill(EnemyInfoNew& robot);
+  void PlantBomb(EnemyInfoNew& robot, engine::Object* part);
+  void BombBlast(engine::Ref<EnemyInfoNew> robot, engine::Ref<engine::Object> part, engine::Ref<engine::Object> bomb);
+  void PullHeart(EnemyInfoNew& robot);
+  void SecondSparkLater(engine::Vec3 at);
+  void MoveSparkTo(engine::Vec3 at);
+  void DrillOn(engine::Object* part);
+  void SetEmission(const engine::Ref<engine::Object>& particle, bool on);
+  void LaserTurnBack();
+  void ReleaseExtras();
+  void HomeExtras();
 
   ArmSide side_;
   engine::Tween pressWindow_;

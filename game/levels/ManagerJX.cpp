@@ -1,8 +1,10 @@
 #include "game/levels/ManagerJX.h"
 
-#include "game/meta/BoltLedger.h"
+#include <fstream>
+#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/analytics/FirstAnalytics.h"
 #include "engine/analytics/SecondAnalytics.h"
 #include "engine/content/Resources.h"
@@ -10,6 +12,7 @@
 #include "engine/os/NativeBridge.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenManager.h"
+#include "game/meta/BoltLedger.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameManager.h"
@@ -172,6 +175,26 @@ void ManagerJX::ChooseAndApplySky() {
   settings.skybox = skyboxMaterials[static_cast<size_t>(sky.index)];
 }
 
+std::string ManagerJX::DevLevelTemplate() const {
+  const std::string& dir = GetEngine().Options().dataDir;
+  if (dir.empty()) return {};
+  std::ifstream in(dir + "/dev-level.json");
+  if (!in) return {};
+  std::stringstream text;
+  text << in.rdbuf();
+  const engine::JsonParseResult parsed = engine::Json::Parse(text.str());
+  const engine::Json* name = parsed ? parsed.value.Find("levelTemplate") : nullptr;
+  const std::string path = name && name->IsString() ? name->AsString() : std::string();
+  // Only a level template by its resource name: nothing that could reach outside the content.
+  const bool ok = path.rfind("Levels/", 0) == 0 && path.size() < 128 && path.find("..") == std::string::npos &&
+                  path.find('\\') == std::string::npos;
+  if (!ok) {
+    Log().Warning("ManagerJX: dev-level.json does not name a level template (\"levelTemplate\": \"Levels/...\"); ignored");
+    return {};
+  }
+  return path;
+}
+
 ManagerJX::TemplateChoice ManagerJX::ChooseTemplate(int n) const {
   const GameDatasGorvane& data = *_zefkoPrefab->gameData;
   const auto& remote = RemoteConfigValues::Of(GetEngine());
@@ -188,6 +211,10 @@ void ManagerJX::CreateLevelTemplate() {
   GameDatasGorvane& data = *_zefkoPrefab->gameData;
   const int n = _zefkoPrefab->currentLevelInd;
   TemplateChoice choice = ChooseTemplate(n);
+  if (std::string dev = DevLevelTemplate(); !dev.empty()) {
+    Log().Info("ManagerJX: playing the development level \"" + dev + "\"");
+    choice = {dev, false, false};
+  }
   auto& resources = engine.Service<engine::Resources>();
   engine::Object* original = resources.Load(choice.path);
   // A missing template must not leave the player in an empty level: a bonus run falls back to

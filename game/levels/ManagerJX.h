@@ -94,6 +94,10 @@ class ManagerJX : public engine::Component, public engine::ui::ButtonCallReceive
     bool hideBonusOffer = false;  ///< level 4 played as its normal level only
   };
   TemplateChoice ChooseTemplate(int n) const;
+  /// A development option: the level template named in the data folder's "dev-level.json"
+  /// ({"levelTemplate": "Levels/PropTestLevel"}) is played instead of the chosen one. Empty
+  /// without the file; a malformed file or a name outside "Levels/" is one warning and empty.
+  std::string DevLevelTemplate() const;
   /// The sky entry for level `L` and whether fog is switched (on: true/false; unchanged: -1).
   struct SkyChoice {
     int index = 0;

@@ -3,9 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/ZefkoPrefabGorvane.h"
+#include "game/levels/GemParticleController.h"
 #include "game/screens/UIManagerGorvane.h"
 
 namespace game {
+
+void ChestManager::UpdateCoinOnCompleteAnimate(GemParticleController* coin, float rewardPrice) {
+  bookedReward += rewardPrice;
+  if (coin) coin->GetObject().SetActive(false);
+}
 
 void ChestManager::ActiveChest() {
   isActive = true;

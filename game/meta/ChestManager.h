@@ -8,6 +8,8 @@
 
 namespace game {
 
+class GemParticleController;
+
 class ChestManager : public engine::Component {
   ENGINE_COMPONENT(ChestManager)
  public:
@@ -17,6 +19,9 @@ class ChestManager : public engine::Component {
   void ActiveChest();
   /// Leaves the room: the keys are spent and the win screen opens.
   void CloseChest();
+  /// A gem reached the room's counter: its reward is booked and the gem goes back to the pool.
+  void UpdateCoinOnCompleteAnimate(GemParticleController* coin, float rewardPrice);
+  float bookedReward = 0;  ///< rewards the gems have brought in so far
 
   void Fields(engine::FieldVisitor& v) override { v.Field("chestPanel", chestPanel); }
 };

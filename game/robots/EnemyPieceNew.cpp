@@ -11,6 +11,7 @@
 #include "game/core/MakeNoiseGorvane.h"
 #include "game/core/ObjectManagerNew.h"
 #include "game/core/VibrationController.h"
+#include "game/levels/Barrow.h"
 #include "game/levels/HammerHelper.h"
 #include "game/levels/HammerTrigger.h"
 #include "game/levels/ManagerJX.h"
@@ -109,7 +110,10 @@ void EnemyPieceNew::OnTriggerEnter(engine::Collider& other) {
   if (!Running()) return;
   engine::Object& o = other.GetObject();
   if (o.GetComponent<HammerHelper>()) {
-    // The hammer prop sits beside its helper; its swing is the prop's business.
+    // The hammer's button sits beside its helper (child 1 of their parent) and shows the cue.
+    engine::Transform* parent = o.GetTransform().Parent();
+    engine::Transform* button = parent ? parent->GetChild(1) : nullptr;
+    if (Barrow* prop = button ? button->GetObject().GetComponent<Barrow>() : nullptr) prop->HammerHelperStart();
     return;
   }
   if (o.GetComponent<HammerTrigger>()) {

@@ -72,6 +72,8 @@ engine::Object* RobotSpawnerNew::Setup() {
   move->enemyId = enemyId;
   robot->isIdleEnemy = isIdleEnemy;
   if (hasBarrow && !barrow) Log().Warning("RobotSpawnerNew: spawn point '" + GetObject().Name() + "' has a prop flag but no prop");
+  // The spawn point's prop (a platform it stands on) belongs to the robot made here.
+  if (hasBarrow && barrow && !barrow->enemyInfoNew) barrow->enemyInfoNew = robot;
   switch (robotType) {
     case RobotType::Type1_Normal:
     case RobotType::Type2_Cube:

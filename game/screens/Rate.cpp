@@ -1,5 +1,8 @@
 #include "game/screens/Rate.h"
 
+#include <cctype>
+#include <cstdio>
+
 #include "engine/Engine.h"
 #include "engine/os/UrlOpener.h"
 #include "engine/tween/TweenManager.h"
@@ -39,10 +42,25 @@ void Rate::ResetStarts() {
   }
 }
 
+std::string Rate::EncodeQueryValue(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", u);
+      out += buf;
+    }
+  }
+  return out;
+}
+
 std::string Rate::StorePageUrl() const {
   std::string host = storeHost;
   while (!host.empty() && host.back() == '/') host.pop_back();
-  return host + "/store/apps/details?id=" + engine::UrlOpener::EncodeQueryValue(applicationId);
+  return host + "/store/apps/details?id=" + EncodeQueryValue(applicationId);
 }
 
 void Rate::StarButtonClicked(int id) {

@@ -38,8 +38,10 @@ class Rate : public engine::Component, public engine::ui::ButtonCallReceiver {
   void CloseRateMe();
   /// Kept for older bindings: the decline.
   void Close() { NoThanksClicked(); }
-  /// The store page's address.
+  /// The store page's address (the application id percent-encoded as a query value).
   std::string StorePageUrl() const;
+  /// `text` percent-encoded for a query value (letters, digits and "-._~" stay).
+  static std::string EncodeQueryValue(const std::string& text);
 
   void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override;

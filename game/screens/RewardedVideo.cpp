@@ -51,7 +51,7 @@ void RewardedVideo::Show(engine::Engine& engine, const engine::Tracked* owner) c
         Family(*e, *self, "RewardedAdFinished", self->finishedPlace.empty() ? self->place : self->finishedPlace);
         if (self->rewarded) self->rewarded();
       },
-      owner);
+      owner, placement);
 }
 
 }  // namespace game

@@ -97,7 +97,7 @@ void UIManagerGorvane::ShowRewardedTirnel(const std::string& placement) {
     ads.ShowRewardedAd([this, placement] { OnRewardedStartAdEvent(placement); },
                        [this, placement] { OnRewardedFinishedAdEvent(placement); },
                        [this, placement] { OnRewardedFailedAdEvent(placement); },
-                       [this, placement] { OnFinishRewardedVideoWithSuccessEvent(placement); }, this);
+                       [this, placement] { OnFinishRewardedVideoWithSuccessEvent(placement); }, this, placement);
     return;
   }
   if (!isOwn) return;
@@ -267,7 +267,7 @@ void UIManagerGorvane::ShowInterstitialTirnel(const std::string& placement, bool
     SendInterstitialFamily(current, "InterstitialAdReady");
     ads.ShowInterstitial([this, current] { OnInterstitialStartAdEvent(current); },
                          [this, current] { OnInterstitialFinishedAdEvent(current); },
-                         [this, current] { OnInterstitialFailedAdEvent(current); }, this);
+                         [this, current] { OnInterstitialFailedAdEvent(current); }, this, current);
     return;
   }
   AnalyticsEvents::SendAdEvent(GetEngine(), "FailedShow", kInterstitialType, current);

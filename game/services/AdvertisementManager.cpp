@@ -50,17 +50,19 @@ bool AdvertisementManager::IsInterstitialdAdReady() const {
 }
 
 void AdvertisementManager::ShowRewardedAd(Callback started, Callback closed, Callback failed, Callback rewarded,
-                                          const engine::Tracked* owner) {
+                                          const engine::Tracked* owner, const std::string& placement) {
   if (!handlers_.showRewarded) return;
   auto show = std::make_shared<ShowCallbacks>(owner, std::move(started), std::move(closed), std::move(failed),
                                               std::move(rewarded));
+  show->SetPlacement(placement);
   handlers_.showRewarded(show);
 }
 
 void AdvertisementManager::ShowInterstitial(Callback started, Callback closed, Callback failed,
-                                            const engine::Tracked* owner) {
+                                            const engine::Tracked* owner, const std::string& placement) {
   if (!handlers_.showInterstitial) return;
   auto show = std::make_shared<ShowCallbacks>(owner, std::move(started), std::move(closed), std::move(failed), nullptr);
+  show->SetPlacement(placement);
   handlers_.showInterstitial(show);
 }
 

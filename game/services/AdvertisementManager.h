@@ -11,7 +11,8 @@
 //              shown); at most once per show, and after it nothing else of that show runs;
 //   rewarded - the reward is granted (rewarded videos only; at most once).
 // The order of closed and rewarded is the advertising service's. A show with an `owner`
-// (the screen that asked) drops its callbacks once that owner is destroyed.
+// (the screen that asked) drops its callbacks once that owner is destroyed. A show's
+// `placement` travels to the advertising service, so its revenue reports name the offer.
 //
 // Pacing: `InterstitialTimer` starts at 0, becomes `int_grace_time` when the remote values
 // arrive, `cooldown_between_INTs` after an interstitial closes and `cooldown_after_RVs` after a
@@ -45,11 +46,14 @@ class AdvertisementManager {
     void Closed();
     void Failed();
     void Rewarded();
+    const std::string& Placement() const { return placement_; }
+    void SetPlacement(std::string placement) { placement_ = std::move(placement); }
 
    private:
     bool Live() const;
     engine::OwnerToken owner_;
     Callback started_, closed_, failed_, rewarded_;
+    std::string placement_;
     bool isOver_ = false;
   };
   using ShowPtr = std::shared_ptr<ShowCallbacks>;
@@ -65,9 +69,10 @@ class AdvertisementManager {
   bool IsInterstitialdAdReady() const;
   /// Runs the registered rewarded handler; with none registered does nothing.
   void ShowRewardedAd(Callback started, Callback closed, Callback failed, Callback rewarded,
-                      const engine::Tracked* owner = nullptr);
+                      const engine::Tracked* owner = nullptr, const std::string& placement = "");
   /// Runs the registered interstitial handler; with none registered does nothing.
-  void ShowInterstitial(Callback started, Callback closed, Callback failed, const engine::Tracked* owner = nullptr);
+  void ShowInterstitial(Callback started, Callback closed, Callback failed, const engine::Tracked* owner = nullptr,
+                        const std::string& placement = "");
   void ShowBanner();
   void HideBanner();
 

@@ -1,18 +1,13 @@
 #include "game/services/IntroAnimationController.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Engine.h"
+#include "engine/os/UrlOpener.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/services/TirnSDKSettings.h"
-
-extern char** environ;
 
 namespace game {
 
@@ -96,35 +91,10 @@ void TextLink::Fields(engine::FieldVisitor& v) {
   v.Field("link", link);
 }
 
-bool TextLink::IsOpenableAddress(const std::string& url) {
-  std::string lower = url.substr(0, 8);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  size_t hostAt = 0;
-  if (lower.rfind("https://", 0) == 0) hostAt = 8;
-  else if (lower.rfind("http://", 0) == 0) hostAt = 7;
-  else return false;
-  if (url.size() <= hostAt || url[hostAt] == '/') return false;
-  return std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
-}
+bool TextLink::IsOpenableAddress(const std::string& url) { return engine::UrlOpener::IsOpenableAddress(url); }
 
 bool TextLink::OpenAddress(engine::Engine& engine, const std::string& url) {
-  if (!IsOpenableAddress(url)) {
-    engine.Log().Warning("TextLink: refused to open an address that is not http or https");
-    return false;
-  }
-  if (engine.Options().headless) {
-    engine.Log().Info("TextLink: would open " + url);
-    return true;
-  }
-  std::string program = "xdg-open";
-  std::string arg = url;
-  char* argv[] = {program.data(), arg.data(), nullptr};
-  pid_t pid = 0;
-  if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-    engine.Log().Warning("TextLink: no browser opener (xdg-open)");
-    return false;
-  }
-  return true;
+  return engine.Service<engine::UrlOpener>().Open(url);
 }
 
 void TextLink::OnClick() { OpenAddress(GetEngine(), link); }

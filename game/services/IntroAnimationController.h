@@ -53,7 +53,7 @@ class TextLink : public engine::Component, public engine::ui::PointerClickHandle
   /// True when `url` is an http or https address with a host and no characters a shell or a
   /// terminal would read (it is passed as one argument anyway).
   static bool IsOpenableAddress(const std::string& url);
-  /// Opens `url` with the desktop's opener as one argument (no shell); false when refused.
+  /// Opens `url` through the engine's UrlOpener (one argument, no shell); false when refused.
   static bool OpenAddress(engine::Engine& engine, const std::string& url);
   void OnClick();
   /// A click on the text (or a child of it) opens the link.

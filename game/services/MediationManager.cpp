@@ -164,7 +164,8 @@ void MediationAdapter::ShowInterstitialHandler(AdvertisementManager::ShowPtr sho
   l.onImpression = [self](const engine::AdImpression& i) {
     if (MediationAdapter* me = self.Get()) me->ReportRevenue(i);
   };
-  if (!Service().Show(engine::AdKind::Interstitial, "", std::move(l))) show->Failed();
+  const std::string placement = show->Placement();
+  if (!Service().Show(engine::AdKind::Interstitial, placement, std::move(l))) show->Failed();
 }
 
 void MediationAdapter::ShowRewardedHandler(AdvertisementManager::ShowPtr show) {
@@ -195,7 +196,8 @@ void MediationAdapter::ShowRewardedHandler(AdvertisementManager::ShowPtr show) {
   l.onImpression = [self](const engine::AdImpression& i) {
     if (MediationAdapter* me = self.Get()) me->ReportRevenue(i);
   };
-  if (!Service().Show(engine::AdKind::Rewarded, "", std::move(l))) show->Failed();
+  const std::string placement = show->Placement();
+  if (!Service().Show(engine::AdKind::Rewarded, placement, std::move(l))) show->Failed();
 }
 
 void MediationAdapter::ReportRevenue(const engine::AdImpression& impression) {

@@ -46,6 +46,13 @@ engine::Routine RegionIdentifier::CheckRoutine() {
     co_return;
   }
   auto settings = TirnSDKSettings::Load(engine);
+  if (settings->connectivityProbeUrl.empty() || settings->ipCountryUrl.empty()) {
+    // Nothing to ask: that says nothing about the connection, and the system region decides.
+    engine.Log().Warning("RegionIdentifier: no probe or IP lookup address is set; using the system region");
+    state.region = SystemRegion();
+    isDone_ = true;
+    co_return;
+  }
   engine::WebRequestOp probe = engine.Service<engine::WebRequests>().Get(settings->connectivityProbeUrl,
                                                                          settings->webTimeoutSeconds);
   engine::WaitFor waitProbe(probe);

@@ -94,6 +94,9 @@ engine::Routine SDKStarterJX::StartRoutineBody() {
 void SDKStarterJX::InitializeTirnSDK() {
   if (isInitialized_) return;
   isInitialized_ = true;
+  // The starter outlived the start-up scene only to wait for the consent answer; it now goes
+  // with that scene, intro and consent canvases included.
+  if (isAsking_) GetObject().SetKeepAlive(false);
   isAsking_ = false;
   if (tirnSDK) {
     tirnSDK->SetKeepAlive(true);

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/content/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/levels/ManagerJX.h"
 
 namespace gametest {
 
@@ -28,6 +30,18 @@ inline std::unique_ptr<engine::Engine> MakeGameEngine(const std::filesystem::pat
   e->Log().SetCapture(true);
   game::RegisterGameTypes(*e);
   return e;
+}
+
+/// Loads the level scene (index 1) directly and steps until its level builder has started;
+/// null when it never does.
+inline game::ManagerJX* StartLevelScene(engine::Engine& e) {
+  if (!e.Service<engine::SceneManager>().LoadScene(1)) return nullptr;
+  for (int i = 0; i < 10; ++i) {
+    game::ManagerJX* builder = game::ManagerJX::Instance(e);
+    if (builder && builder->Started()) return builder;
+    e.Step(1.0f / 60.0f);
+  }
+  return nullptr;
 }
 
 }  // namespace gametest

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/net/WebRequests.h"
 #include "engine/os/NetworkStatus.h"
+#include "engine/os/UrlOpener.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/GameTypes.h"
@@ -28,6 +30,7 @@
 #include "game/core/StartOperations.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/services/RegionIdentifier.h"
+#include "game/services/IntroAnimationController.h"
 #include "game/services/SDKStarterJX.h"
 #include "game/services/TirnSDKSettings.h"
 
@@ -281,6 +284,15 @@ class ConsentFlowTest : public SceneFlowTest, public ::testing::WithParamInterfa
     ss << in.rdbuf();
     return ss.str();
   }
+  /// A German player without saved consent, past the intro: the panel is up.
+  std::unique_ptr<engine::Engine> BootToGermanPanel() {
+    const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "DE", true};
+    SetLocale(german);
+    auto e = BootConsent(german);
+    FinishRegionCheck(*e);
+    StepTo(*e, 4.5);
+    return e;
+  }
   void SetLocale(const ConsentCase& c) {
     if (c.lcAll) ::setenv("LC_ALL", c.lcAll->c_str(), 1);
     if (c.lang) ::setenv("LANG", c.lang->c_str(), 1);
@@ -356,6 +368,9 @@ TEST_F(ConsentAnswerTest, AgreeingIsSavedBeforeTheLevelAndTheNextStartAsksNoMore
     e->StepSeconds(1.0f);
     EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
     EXPECT_EQ(e->FindObjectsOfType<game::ZefkoPrefabGorvane>().size(), 1u) << "the level scene came once";
+    EXPECT_EQ(e->FindObjectOfType<game::SDKStarterJX>(true), nullptr) << "the starter went with the start-up scene";
+    EXPECT_EQ(Panel(*e), nullptr);
+    EXPECT_EQ(e->FindObjectOfType<game::TextLink>(true), nullptr);
   }
   auto e = BootConsent(german);
   FinishRegionCheck(*e);
@@ -363,6 +378,57 @@ TEST_F(ConsentAnswerTest, AgreeingIsSavedBeforeTheLevelAndTheNextStartAsksNoMore
   EXPECT_FALSE(IsPanelUp(*e)) << "agreed before";
   StepTo(*e, kLevelReachedSeconds);
   EXPECT_EQ(e->Service<engine::SceneManager>().ActiveSceneIndex(), 1);
+}
+
+TEST_F(ConsentAnswerTest, WithoutProbeAddressesTheSystemRegionDecidesAndNoOutageIsClaimed) {
+  const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Answers, 200, "US", true};
+  SetLocale(german);
+  auto e = Boot([](engine::Engine& engine) {
+    engine.Service<engine::NetworkStatus>().OverrideReachable(true);
+    auto settings = engine.Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+    ASSERT_NE(settings, nullptr);
+    settings->connectivityProbeUrl.clear();
+    settings->ipCountryUrl.clear();
+  });
+  StepTo(*e, 4.5);
+  EXPECT_TRUE(IsPanelUp(*e)) << "a German system region asks";
+  EXPECT_FALSE(e->Log().Contains("There is no internet connection"));
+  EXPECT_FALSE(e->Log().Contains("refused"));
+  EXPECT_TRUE(e->Log().Contains("no probe or IP lookup address is set"));
+}
+
+TEST_F(ConsentAnswerTest, ThePrivacyLinkReachesTheOpenerAsOneArgumentAndTheOpenerIsReaped) {
+  auto e = BootToGermanPanel();
+  ASSERT_TRUE(e && IsPanelUp(*e));
+  // A stand-in opener that writes down what it was given; a shell would also run the `touch`.
+  const fs::path opener = dir / "opener.sh";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$#\" >> '" << (dir / "opened").string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  auto& urls = e->Service<engine::UrlOpener>();
+  urls.SetOpenerProgram(opener.string());
+  urls.SetOpensWhenHeadless(true);
+  auto* link = e->FindObjectOfType<game::TextLink>();
+  ASSERT_NE(link, nullptr);
+  link->OnPointerClick({});
+  link->link = "https://boltyard.example.com/a;touch${IFS}" + (dir / "ran").string();
+  link->OnPointerClick({});
+  link->link = "file:///etc/passwd";
+  link->OnPointerClick({});
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (urls.RunningOpeners() > 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(urls.RunningOpeners(), 0) << "every opener was reaped";
+  std::ifstream in(dir / "opened");
+  std::set<std::string> opened;
+  for (std::string line; std::getline(in, line);) opened.insert(line);
+  // The two openers may finish in either order; each got its address as its one argument, and
+  // the file address never reached an opener.
+  const std::set<std::string> expected = {"https://boltyard.example.com/privacy|1",
+                                          "https://boltyard.example.com/a;touch${IFS}" + (dir / "ran").string() + "|1"};
+  EXPECT_EQ(opened, expected);
+  EXPECT_FALSE(fs::exists(dir / "ran")) << "no shell read the address";
+  EXPECT_TRUE(IsPanelUp(*e)) << "the link leaves the question open";
 }
 
 }  // namespace

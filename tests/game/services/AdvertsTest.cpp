@@ -3,6 +3,7 @@
 // the consent and IP tables, the retention schedule and the exit panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ads/LocalAdService.h"
+#include "engine/analytics/AttributionService.h"
 #include "engine/analytics/FirstAnalytics.h"
 #include "engine/analytics/SecondAnalytics.h"
 #include "engine/content/Resources.h"
@@ -159,6 +161,23 @@ TEST_F(KitTest, FreeCashPaysOnlyForAWatchedVideo) {
   }
 }
 
+TEST_F(KitTest, TheBonusLevelOfferTellsAMissingVideoOnItsOwnToast) {
+  for (const Outcome& c : kOutcomes) {
+    SCOPED_TRACE(c.name);
+    Boot(c.ads);
+    ui->ShowRewardedTirnel("R_BonusLevel");
+    Step(2.5f);
+    EXPECT_EQ(AdActions("R_BonusLevel"), c.actions);
+    EXPECT_EQ(Watched(), c.isRewarded ? 1 : 0);
+    const bool isToldNoVideo = !c.isRewarded && std::string(c.name) != "closed early";
+    EXPECT_EQ(ui->importantMessageInfoBonusLevel && ui->importantMessageInfoBonusLevel->ActiveInHierarchy(), isToldNoVideo)
+        << "the bonus offer's own toast";
+    EXPECT_FALSE(ToastShown()) << "never the normal toast";
+    EXPECT_EQ(Count("RewardedAdFinished_BonusLevelClicked"), c.isRewarded ? 1 : 0);
+    EXPECT_EQ(Count("RewardedAdNotReady_BonusLevelClicked"), std::string(c.name) == "unavailable" ? 1 : 0);
+  }
+}
+
 TEST_F(KitTest, TheGoldenDroneAndTurretOffersResumeOrReopenAsTheirOutcomeSays) {
   for (const Outcome& c : kOutcomes) {
     SCOPED_TRACE(c.name);
@@ -291,6 +310,17 @@ TEST_F(KitTest, RevenueReportsGoWhereTheSettingsSay) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.back().name, engine::FirstAnalytics::kAdImpressionEvent);
   EXPECT_DOUBLE_EQ(first.back().value.value_or(0), 0.002);
+  // An offer's video names its placement to the attribution service.
+  Boot(R"({"videoSeconds": 1, "revenue": 0.002})");
+  ui->FreeCashOfferClicked();
+  Step(2);
+  const auto& attribution = e->Service<engine::AttributionService>().Record();
+  const auto video = std::find_if(attribution.begin(), attribution.end(),
+                                  [](const auto& entry) { return entry.adUnit.find("Rewarded") != std::string::npos ||
+                                                                 entry.placement == "R_FreeCashOffer"; });
+  ASSERT_NE(video, attribution.end());
+  EXPECT_EQ(video->placement, "R_FreeCashOffer");
+  EXPECT_DOUBLE_EQ(video->revenue, 0.002);
   // Without a revenue nothing is reported.
   Boot(R"({"videoSeconds": 1})", false);
   e->Service<game::AdvertisementManager>().ShowRewardedAd(nullptr, nullptr, nullptr, nullptr);

@@ -396,6 +396,97 @@ PICTURES.update({
     "CardNormal": (lambda: card(CARD), 40), "CardAd": (lambda: card(SKY), 40), "CardSpecial": (lambda: card(WHITE), 40),
 })
 
+# --- the ten hands (market cards, fill-hand panel, equip pictures) ------------------------------
+# One drawing per hand kind over a shared cuff, painted in the hand's colour, in grey (locked)
+# and in gold (golden).
+HAND_COLOURS = [(86, 150, 226), (92, 182, 120), (240, 196, 64), (226, 84, 84), (168, 108, 220), (140, 146, 160),
+                (240, 150, 60), (70, 78, 92), (232, 96, 40), (72, 176, 190)]
+LOCKED = (150, 156, 168)
+
+
+def hand_head(kind):
+    if kind == 0:  # a fist
+        return union(rbox(C, 56, 34, 28, 14), *[circle(C - 24 + 16 * k, 30, 9) for k in range(4)])
+    if kind == 1:  # an open palm
+        return union(rbox(C, 64, 30, 22, 12), *[capsule(C - 22 + 15 * k, 56, C - 24 + 16 * k, 16, 6) for k in range(4)],
+                     capsule(C + 28, 70, C + 44, 48, 6))
+    if kind == 2:  # a spark
+        return polygon([(C + 6, 8), (C - 26, 64), (C - 2, 64), (C - 10, 100), (C + 28, 44), (C + 4, 44)])
+    if kind == 3:  # an emitter
+        return union(rbox(C, 70, 26, 22, 8), rbox(C, 34, 12, 26, 5), circle(C, 10, 8))
+    if kind == 4:  # a magnet
+        return union(arc(C, 58, 28, 11, 180, 360), rbox(C - 28, 38, 11, 20, 2), rbox(C + 28, 38, 11, 20, 2))
+    if kind == 5:  # a mace
+        spikes = [polygon([(C + 30 * math.cos(a), 52 + 30 * math.sin(a)), (C + 46 * math.cos(a + 0.22), 52 + 46 * math.sin(a + 0.22)),
+                           (C + 30 * math.cos(a + 0.44), 52 + 30 * math.sin(a + 0.44))])
+                  for a in [k * math.pi / 4 for k in range(8)]]
+        return union(circle(C, 52, 30), *spikes)
+    if kind == 6:  # a drill
+        return polygon([(C - 30, 86), (C + 30, 86), (C, 6)])
+    if kind == 7:  # a bomb
+        return union(circle(C, 62, 32), rbox(C + 20, 28, 8, 8, 2), capsule(C + 24, 22, C + 36, 10, 3))
+    if kind == 8:  # a flame
+        return union(circle(C, 66, 28), polygon([(C - 28, 62), (C - 8, 8), (C + 4, 40), (C + 18, 14), (C + 28, 62)]))
+    return union(arc(C, 50, 24, 8, 200, 360), capsule(C + 24, 50, C + 24, 86, 8), capsule(C - 24, 50, C - 30, 40, 8))
+
+
+def hand(kind, colour):
+    cuff = rbox(C, 108, 26, 14, 6)
+    return paint((S, S), [
+        (union(hand_head(kind), cuff), shade(colour, 0.62), 1),
+        (hand_head(kind), lambda x, y: shade(colour, 1.12 - 0.32 * y / S), 0.96),
+        (cuff, shade(colour, 0.8), 1),
+        (capsule(C - 20, 100, C + 20, 100, 3), WHITE, 0.35),
+    ])
+
+
+def star(colour):
+    pts = []
+    for k in range(10):
+        r = 56 if k % 2 == 0 else 24
+        a = math.radians(-90 + 36 * k)
+        pts.append((C + r * math.cos(a), C + 4 + r * math.sin(a)))
+    return paint((S, S), [(polygon(pts), shade(colour, 0.7), 1), (polygon([(C + (x - C) * 0.8, C + 4 + (y - C - 4) * 0.8) for x, y in pts]),
+                                                                   colour, 1)])
+
+
+def needle():
+    return paint((32, 128), [(polygon([(16, 2), (28, 120), (4, 120)]), WHITE, 1), (circle(16, 118, 9), WHITE, 1)])
+
+
+def play():
+    return paint((S, S), [(polygon([(40, 24), (104, C), (40, 104)]), WHITE, 1)])
+
+
+def wheel():
+    size = 256
+    c = size / 2
+    cols = [(232, 96, 96), (86, 150, 226), (240, 196, 64), (92, 182, 120), (168, 108, 220), (86, 150, 226), (240, 150, 60),
+            (92, 182, 120)]
+    def seg(k):
+        # segment k sits at the top when the wheel is turned by -45 k degrees
+        def f(x, y):
+            a = (math.degrees(math.atan2(x - c, -(y - c))) + 22.5) % 360
+            inside = (a // 45) == k
+            d = math.hypot(x - c, y - c) - (c - 6)
+            return d if inside else max(d, 1.0)
+        return f
+    layers = [(circle(c, c, c - 2), (40, 46, 58), 1)]
+    layers += [(seg(k), cols[k], 1) for k in range(8)]
+    layers += [(circle(c, c, 22), (40, 46, 58), 1)]
+    return paint((size, size), layers)
+
+
+for _k in range(10):
+    PICTURES["Hand%d" % _k] = ((lambda k=_k: hand(k, HAND_COLOURS[k])), None)
+    PICTURES["Hand%dGray" % _k] = ((lambda k=_k: hand(k, LOCKED)), None)
+    PICTURES["Hand%dGolden" % _k] = ((lambda k=_k: hand(k, GOLD)), None)
+PICTURES["StarGold"] = (lambda: star(GOLD), None)
+PICTURES["StarGray"] = (lambda: star((190, 196, 206)), None)
+PICTURES["Needle"] = (needle, None)
+PICTURES["Play"] = (play, None)
+PICTURES["Wheel"] = (wheel, None)
+
 
 def main():
     for d in (ICONS, TEXTURES, SPRITES):

@@ -170,27 +170,6 @@ def bolt_row(name, y):
     ])
 
 
-def fill_hand(name, owner):
-    return node(name, [at(0, -330, 860, 420), frame("#E3E8F0"), {"type": "FillHandController",
-                                                                  "fields": {"ernedBoltText": ref("%s/%s/Earned/Amount" % (owner, name), "Text")}}], [
-        label("Title", "BOLTS FOR YOUR NEXT HAND", 48, INK, 820, 90, 0, 140),
-        node("Earned", [at(0, 30, 420, 110), frame(INK)], [node("Amount", [full(), text("0", 70, "#FFFFFF")])]),
-        button("Continue", "CONTINUE", "Continue", 0, -120, 460, 130, GREEN, target=None),
-    ], active=False)
-
-
-def win(name, title, count, bar=None, extra=()):
-    children = [panel("Panel", 900, 700, [
-        label("Title", title, 84, INK, 860, 140, 0, 240),
-        bolt_row("Bolts", 40),
-        *extra,
-    ], y=280), fill_hand("FillHand", name)]
-    comps = []
-    if bar:
-        comps.append({"type": "MultiplyBarController", "fields": {"showNoThanks": True}})
-    return screen(name, children, extra=comps)
-
-
 def fix_targets(n, path):
     """Buttons with target None call a component on their nearest parent panel."""
     for c in n.get("components", []):
@@ -211,12 +190,6 @@ def screens():
         button("Resume", "RESUME", "Pause", 0, -290, 520, 150, BLUE),
         label("Version", "v-1.0", 40, GREY, 600, 60, 0, -430),
     ])])
-    normal = win("WinScreen", "LEVEL COMPLETE", "Bolts", bar=True, extra=[
-        button("NoThanks", "NO, THANKS", "ShowFillHandUI", 0, -200, 460, 120, GREY, target=ROOT + "/WinScreen", active=False)])
-    boss = win("BossWinScreen", "BOSS DEFEATED!", "Bolts", bar=True, extra=[
-        button("NextWorld", "NEXT WORLD", "NextLevelBtnClickedAfterBoss", 0, -200, 520, 140, GREEN, active=False)])
-    bonus = win("BonusWinScreen", "BONUS COMPLETE", "Bolts", extra=[
-        button("NoThanks", "NO, THANKS", "ShowFillHandUIBonusLevel", 0, -200, 460, 120, GREY, target=ROOT + "/WinScreen", active=False)])
     over = screen("GameOver", [panel("Panel", 900, 900, [
         label("Title", "LEVEL FAILED", 90, RED, 860, 140, 0, 320),
         bolt_row("Bolts", 150),
@@ -237,17 +210,7 @@ def screens():
             label("Body", "New machines wait in the lab.", 48, GREY, 820, 200, 0, 80),
             button("Next", "NEXT LEVEL", "AfterLabNextLevelButton", 0, -250, 560, 150, GREEN),
         ])])
-    unlock = screen("UnlockPanel", [panel("Panel", 900, 700, [
-        label("Title", "NEW HAND!", 90, INK, 860, 140, 0, 200),
-        button("Continue", "CONTINUE", "Continue", 0, -200, 520, 150, GREEN, target=ROOT + "/UnlockPanelParent")])])
-    rate = screen("RatePopup", [panel("Panel", 900, 620, [
-        label("Title", "ENJOYING THE GAME?", 64, INK, 860, 140, 0, 180),
-        button("Later", "LATER", "Close", 0, -170, 460, 140, GREY, target=ROOT + "/RatePopup")])], extra=[{"type": "Rate"}])
-    market = screen("Market", [panel("Panel", 900, 1200, [
-        label("Title", "HANDS", 90, INK, 860, 140, 0, 480),
-        button("Close", "CLOSE", "CloseMarket", 0, -480, 460, 140, GREY)])], extra=[{"type": "MarketController"}])
-    return [pause, normal, boss, bonus, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"),
-            unlock, rate, market, done, toast, toast2]
+    return [pause, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"), done, toast, toast2]
 
 
 def support():
@@ -259,7 +222,6 @@ def support():
             "gameUImanager": ref("", "UIManagerGorvane"), "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
         node("ChestRoom", [at(0, 0, 10, 10), {"type": "ChestManager"}]),
         node("RewardCards", [at(0, 0, 10, 10), {"type": "CardController"}]),
-        node("UnlockPanelParent", [at(0, 0, 10, 10), {"type": "UnlockPanelParent", "fields": {"unlockPanel": ref("UnlockPanel")}}]),
         # Last, so the scene-change tint covers everything else.
         node("SceneChangeEffect", [full(), image("#60606000", raycast=False)], active=False),
     ]

@@ -153,6 +153,26 @@ void BoltMoveController2D::MoveBolts(float multiplyer, float p) {
   StartRoutine(Launch(multiplyer, myFlight));
 }
 
+void BoltMoveController2D::MoveBookedBolts(float amount) {
+  BuildPool();
+  GameDatasGorvane* data = gameUImanager && gameUImanager->_zefkoPrefab ? gameUImanager->_zefkoPrefab->gameData.get() : nullptr;
+  if (!data) {
+    Log().Error("BoltMoveController2D: no player record; nothing to show flying");
+    return;
+  }
+  shownBoltCount = currentBoltCount > 0 ? shownBoltCount : data->boltCount - amount;
+  boltCountMainTemp = data->boltCount - amount;
+  totalRewardBoltCount = amount;
+  const int myFlight = ++flight_;
+  if (bolts.empty()) {
+    currentBoltCount = 0;
+    Finish(stage);
+    return;
+  }
+  currentBoltCount = static_cast<int>(bolts.size());
+  StartRoutine(Launch(amount, myFlight));
+}
+
 engine::Routine BoltMoveController2D::Launch(float multiplyer, int flight) {
   boltRewardTotalPrice = multiplyer;
   const std::vector<engine::Ref<BoltMove2D>> pool = bolts;

@@ -64,6 +64,9 @@ class BoltMoveController2D : public engine::Component {
   /// Flies the pool: `multiplyer` is split over the bolts for the counter, `p` is paid into
   /// the wallet now. With no pool the continuation still runs.
   void MoveBolts(float multiplyer, float p);
+  /// Flies `amount` that the wallet already holds (booked by the caller): the counter counts
+  /// up from the wallet before it.
+  void MoveBookedBolts(float amount);
   /// The continuation of `stage` (0 … 12; others do nothing).
   void RunStage(int stage);
   /// The arrival sound every second bolt, a little higher each time.

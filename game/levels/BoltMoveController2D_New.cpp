@@ -161,7 +161,7 @@ void BoltMoveController2D_New::MoveStart(engine::Object* boltStartPoint, engine:
 }
 
 void BoltMoveController2D_New::MoveFromTotalBolt(engine::Object* boltStartPoint, engine::Object* boltMovePoint,
-                                                 int price, int newStage, int) {
+                                                 int price, int newStage, int, bool isBooked) {
   BuildPools();
   GameDatasGorvane* data = gameUImanager && gameUImanager->_zefkoPrefab ? gameUImanager->_zefkoPrefab->gameData.get() : nullptr;
   if (!data) {
@@ -170,10 +170,15 @@ void BoltMoveController2D_New::MoveFromTotalBolt(engine::Object* boltStartPoint,
   }
   moveBoltToTotalCount = kFlightBolts;
   moveTotalBoltRewardPrice = price;
-  shownBoltCount = data->boltCount;
-  tempBoltCount = static_cast<int>(data->boltCount) - price;
-  // The wallet pays now; the counter follows the bolts as they leave.
-  data->boltCount = static_cast<float>(tempBoltCount);
+  if (isBooked) {
+    shownBoltCount = data->boltCount + static_cast<float>(price);
+    tempBoltCount = static_cast<int>(data->boltCount);
+  } else {
+    shownBoltCount = data->boltCount;
+    tempBoltCount = static_cast<int>(data->boltCount) - price;
+    // The wallet pays now; the counter follows the bolts as they leave.
+    data->boltCount = static_cast<float>(tempBoltCount);
+  }
   for (int i = 0; i < kFlightBolts; ++i) {
     ++totalMoveBoltCount;
     BoltMove2D_New* bolt = Take(pooledBolts2, poolBoltIndex2);
@@ -205,7 +210,7 @@ void BoltMoveController2D_New::Landed(BoltMove2D_New& bolt) {
   UIManagerGorvane* ui = gameUImanager.Get();
   if (ui && ui->boltMoveController) ui->boltMoveController->PlayArrivalSound();
   auto* market = GetEngine().FindObjectOfType<MarketController>(true);
-  const bool marketShown = market && market->GetObject().ActiveInHierarchy();
+  const bool marketShown = market && market->IsOpen();
   if (--totalMoveBoltCount <= 0 && !marketShown && ui) {
     for (const auto& panel : {ui->fillHandControllerNormal, ui->fillHandControllerAfterBoss, ui->fillHandControllerAfterBonus}) {
       if (panel && panel->ernedBoltText) {

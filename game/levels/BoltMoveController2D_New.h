@@ -66,9 +66,10 @@ class BoltMoveController2D_New : public engine::Component {
   /// Earnings into the fill-hand panel (stage 0).
   void MoveStart(engine::Object* boltStartPoint, engine::Object* boltMovePoint, int price, int newStage, int count);
   /// Wallet into the fill-hand panel (stage 2) or the market (stage 3): `price` leaves the
-  /// wallet now.
+  /// wallet now; with `isBooked` the caller has already taken it (and the counter counts down
+  /// from the wallet before it).
   void MoveFromTotalBolt(engine::Object* boltStartPoint, engine::Object* boltMovePoint, int price, int newStage,
-                         int moveCount);
+                         int moveCount, bool isBooked = false);
   /// One twentieth of a wallet flight leaves the counter.
   void DownTotalBoltCount(int count);
 

@@ -12,6 +12,7 @@
 #include "engine/os/NativeBridge.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenManager.h"
+#include "game/meta/BoltLedger.h"
 #include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameManager.h"
@@ -289,13 +290,14 @@ void ManagerJX::TapToPlayClicked() {
 
 void ManagerJX::UpdateBoltCount(int boltCount) {
   if (!_zefkoPrefab || !_zefkoPrefab->gameData) return;
-  _zefkoPrefab->gameData->collectedBoltCountInGame += boltCount;
+  GameDatasGorvane& data = *_zefkoPrefab->gameData;
+  GetEngine().Service<BoltLedger>().SetTally(data, data.collectedBoltCountInGame + boltCount, BoltCause::Other);
   if (_gameUIManager) _gameUIManager->UpdateBoltCountText();
 }
 
 void ManagerJX::UpdateBoltCountFromGoldenDrone(int boltCount) {
   if (!_zefkoPrefab || !_zefkoPrefab->gameData) return;
-  _zefkoPrefab->gameData->boltCount += static_cast<float>(boltCount);
+  GetEngine().Service<BoltLedger>().Wallet(*_zefkoPrefab->gameData, static_cast<float>(boltCount), BoltCause::Other);
   if (_gameUIManager) _gameUIManager->UpdateBoltCountText();
 }
 

@@ -23,6 +23,7 @@
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/meta/MarketController.h"
+#include "game/meta/BoltLedger.h"
 #include "game/robots/EnemyInfoNew.h"
 #include "game/robots/EnemyMove.h"
 #include "game/screens/FillHandController.h"
@@ -276,8 +277,8 @@ void UIManagerGorvane::MakeEnableOperations() {
   auto& haptics = GetEngine().Service<engine::Haptics>();
   haptics.SetHapticsActive(data->haptic);
   if (data->haptic) haptics.Init();
-  // 7.
-  data->collectedBoltCountInGame = 0;
+  // 7. Whatever a level left unsettled (a game over's tally) is given up here, on the books.
+  GetEngine().Service<BoltLedger>().SetTally(*data, 0, BoltCause::Other);
   // 8.
   LoadWorldUI();
   // 9. The hands the player has.
@@ -561,7 +562,7 @@ void UIManagerGorvane::OpenMarketOperations() {
 }
 
 void UIManagerGorvane::CloseMarket() {
-  if (auto* market = GetEngine().FindObjectOfType<MarketController>()) market->CloseMarket();
+  // The market's own close calls here to restore the start screen; it hides itself.
   for (const ObjectRef* o : {&marketOpenBtn, &restartBtn, &pauseBtn, &tapToPlay, &worldProgressHolder, &levelIdHolderAnim}) {
     Show(*o, true);
   }

@@ -291,6 +291,11 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   GameDatasGorvane* Record() const;
   /// True once per win screen: the first hand-over of the level's bolts settles the screen.
   bool SettleWinScreen();
+  /// The win screen's bolts have been handed on.
+  bool IsWinScreenSettled() const { return isWinSettled_; }
+  /// ShowLevelEndMultiplier as the open win screen's routine used it (forced on when no hand
+  /// was locked); the screen's no-thanks decides by this, not by later remote values.
+  bool levelEndMultiplierAtOpen = false;
   /// The whole tally flies into the counter from `from` (the spawn point when null), with the
   /// flight's continuation `stage`.
   void FlyTallyToCounter(int stage, engine::Object* from);

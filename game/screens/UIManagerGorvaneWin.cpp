@@ -15,6 +15,7 @@
 #include "game/meta/CardController.h"
 #include "game/meta/ChestManager.h"
 #include "game/meta/MachineController.h"
+#include "game/meta/BoltLedger.h"
 #include "game/core/GiveMeTheMusicGorvane.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/InterfaceRules.h"
@@ -25,6 +26,16 @@
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
+
+namespace {
+// The bonus screen's own bar when it carries one, else the normal screen's (a designer choice).
+MultiplyBarController* BonusBar(UIManagerGorvane& ui) {
+  if (ui.levelCompletedBonusLevelAnimator) {
+    if (auto* own = ui.levelCompletedBonusLevelAnimator->GetComponent<MultiplyBarController>()) return own;
+  }
+  return ui.multiplyBarController.Get();
+}
+}  // namespace
 
 bool UIManagerGorvane::IsHandLocked() const {
   const GameDatasGorvane* data = Record();
@@ -40,8 +51,8 @@ bool UIManagerGorvane::SettleWinScreen() {
 void UIManagerGorvane::SetBoltCountInGame(float barem, bool isBonus) {
   GameDatasGorvane* data = Record();
   if (!data) return;
-  data->collectedBoltCountInGame =
-      LevelPayout(data->machineHandData, RemoteConfigValues::Of(GetEngine()).Barems, barem, isBonus, Rng());
+  const int payout = LevelPayout(data->machineHandData, RemoteConfigValues::Of(GetEngine()).Barems, barem, isBonus, Rng());
+  GetEngine().Service<BoltLedger>().SetTally(*data, payout, BoltCause::Payout);
 }
 
 void UIManagerGorvane::SendWin(const char* name, bool isBoss, bool isBonus) {
@@ -118,6 +129,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBeforeMachine() {
   Log().Info("remainingHandCount: " + std::to_string(locked));
   if (locked == 0) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
@@ -169,6 +181,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIAfterBossNewUI() {
   auto& remote = RemoteConfigValues::Of(GetEngine());
   if (!IsHandLocked()) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   if (!multiplier) {
     GetEngine().Tweens().Kill("ArrowRotate");
@@ -211,6 +224,7 @@ void UIManagerGorvane::LevelCompletedBonusLevelNewUI() {
 engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   engine::WaitSeconds frame(0);
   co_await frame;
+  MultiplyBarController* bonusBar = BonusBar(*this);
   ManagerJX* builder = _gameManager.Get();
   if (builder && builder->levelFinished) co_return;
   if (builder) builder->levelFinished = true;
@@ -219,6 +233,7 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   auto& remote = RemoteConfigValues::Of(GetEngine());
   if (!IsHandLocked()) remote.ShowLevelEndMultiplier = true;
   const bool multiplier = remote.ShowLevelEndMultiplier;
+  levelEndMultiplierAtOpen = multiplier;
   earnedBoltCount = earnedBoltCountTemp = static_cast<float>(data->collectedBoltCountInGame);
   data->lastBonusLevelId = data->levelInd;
   if (multiplier) {
@@ -236,8 +251,8 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   Show(keyHolder, false);
   Show(levelCompletedBonusLevelAnimator, true);
   if (!multiplier) {
-    if (multiplyBarController) {
-      multiplyBarController->ShowFillHandUIBonusLevel();
+    if (bonusBar) {
+      bonusBar->ShowFillHandUIBonusLevel();
     } else if (SettleWinScreen()) {
       FlyTallyToCounter(9, nullptr);
     }
@@ -246,9 +261,9 @@ engine::Routine UIManagerGorvane::OpenSuccessUIBonusLevelNewUI() {
   engine::WaitSeconds second(1);
   co_await second;
   const bool panelUp = fillHandControllerAfterBonus && fillHandControllerAfterBonus->GetObject().ActiveSelf();
-  const bool stopShown = multiplyBarController && multiplyBarController->stopMultiplierButton &&
-                         multiplyBarController->stopMultiplierButton->ActiveInHierarchy();
-  if (multiplyBarController && multiplyBarController->showNoThanks && !panelUp && stopShown) Show(noThanksGOBonusLevel, true);
+  const bool stopShown = bonusBar && bonusBar->stopMultiplierButton &&
+                         bonusBar->stopMultiplierButton->ActiveInHierarchy();
+  if (bonusBar && bonusBar->showNoThanks && !panelUp && stopShown) Show(noThanksGOBonusLevel, true);
 }
 
 // --- Items of the screens -----------------------------------------------------------------------
@@ -294,10 +309,11 @@ void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
   GameDatasGorvane* data = Record();
   if (!data) return;
   const float tally = static_cast<float>(data->collectedBoltCountInGame);
-  // Booked by the flight when it starts: the tally is then in the wallet.
-  data->collectedBoltCountInGame = 0;
+  // Booked when the flight starts: the tally is then in the wallet, the bolts only show it.
+  auto& ledger = GetEngine().Service<BoltLedger>();
+  ledger.SetTally(*data, 0, BoltCause::Settlement);
+  ledger.Wallet(*data, tally, BoltCause::Settlement);
   if (!boltMoveController) {
-    data->boltCount += tally;
     UpdateBoltCountText();
     Log().Warning("UIManagerGorvane: no payout flight; the bolts are paid and the level goes on");
     if (stage == 5) {
@@ -309,7 +325,7 @@ void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
   }
   if (from && boltSpawnPoint) boltSpawnPoint->GetTransform().SetPosition(from->GetTransform().Position());
   boltMoveController->stage = stage;
-  boltMoveController->MoveBolts(tally, tally);
+  boltMoveController->MoveBookedBolts(tally);
 }
 
 void UIManagerGorvane::ShowWorldMap() {
@@ -575,10 +591,11 @@ void UIManagerGorvane::LevelCompletedBonusLevel() {
 engine::Routine UIManagerGorvane::OlderBonusRoutine() {
   engine::WaitSeconds frame(0);
   co_await frame;
+  MultiplyBarController* bonusBar = BonusBar(*this);
   ManagerJX* builder = _gameManager.Get();
   if (builder && builder->levelFinished) co_return;
   if (builder) builder->levelFinished = true;
-  if (multiplyBarController) multiplyBarController->showNoThanks = true;
+  if (bonusBar) bonusBar->showNoThanks = true;
   Show(stopMultiplierBtnWithoutAd, false);
   Show(stopMultiplierBtnBonusLevel, true);
   isLevelEndRewardClicked = false;
@@ -592,7 +609,7 @@ engine::Routine UIManagerGorvane::OlderBonusRoutine() {
   engine::WaitSeconds second(1);
   co_await second;
   const bool panelUp = fillHandControllerAfterBonus && fillHandControllerAfterBonus->GetObject().ActiveSelf();
-  if (multiplyBarController && multiplyBarController->showNoThanks && !panelUp) Show(noThanksGOBonusLevel, true);
+  if (bonusBar && bonusBar->showNoThanks && !panelUp) Show(noThanksGOBonusLevel, true);
 }
 
 void UIManagerGorvane::SendLevelCompletedEventsBonusLevel() {

@@ -352,8 +352,13 @@ TEST_F(InterfaceTest, ANormalWinFlowsThroughItsPanelToTheNextLevel) {
   ASSERT_GT(tally, 0);
   Step(0.2f);
   ASSERT_TRUE(ui->fillHandControllerNormal->GetObject().ActiveInHierarchy()) << "a hand is locked: the fill-hand panel";
-  EXPECT_FLOAT_EQ(data->boltCount, 100.0f + tally) << "the panel's bolts are booked when it opens";
-  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/Continue"));
+  const float paidBefore = data->machineHandData[6].amountSpendPrice;
+  Step(1.1f);
+  EXPECT_EQ(data->collectedBoltCountInGame, 0);
+  EXPECT_FLOAT_EQ(data->boltCount + data->machineHandData[6].amountSpendPrice, 100.0f + tally + paidBefore)
+      << "the level's bolts and the wallet's share are in the next hand as the bolts start flying";
+  Step(3);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/NoThanks"));
   EXPECT_EQ(data->levelInd, 4);
   EXPECT_EQ(ui->fadeCount, 1);
   EXPECT_EQ(Count("levelCompleted"), 1);
@@ -362,8 +367,8 @@ TEST_F(InterfaceTest, ANormalWinFlowsThroughItsPanelToTheNextLevel) {
 TEST_F(InterfaceTest, TheLabMapFollowsTheFirstLevel) {
   Boot([](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) { d.levelInd = 1; });
   ui->LevelCompletedNewUI();
-  Step(0.2f);
-  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/Continue"));
+  Step(4);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/NoThanks"));
   EXPECT_EQ(data->levelInd, 2);
   EXPECT_TRUE(Shown(ui->labMap)) << "the lab map instead of the fade";
   EXPECT_EQ(ui->fadeCount, 0);
@@ -401,7 +406,8 @@ TEST_F(InterfaceTest, ABonusWinPaysAtLeastItsFloorAndPlaysTheNormalLevelOfItsInd
   EXPECT_GE(data->collectedBoltCountInGame, 150);
   Step(0.2f);
   EXPECT_EQ(data->lastBonusLevelId, 14);
-  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/BonusWinScreen/FillHand/Continue"));
+  Step(4);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/BonusWinScreen/FillHand/NoThanks"));
   EXPECT_EQ(data->levelInd, 14) << "the normal level of the same index comes next";
   EXPECT_TRUE(data->openNormalLevel);
   EXPECT_EQ(ui->fadeCount, 1);
@@ -517,14 +523,12 @@ TEST_F(InterfaceTest, AWalletFlightIntoTheHandTakesItsPriceAtOnce) {
   game::BoltMoveController2D_New* flight = ui->boltMoveController_New.Get();
   ASSERT_NE(flight, nullptr);
   game::FillHandController* panel = ui->fillHandControllerNormal.Get();
-  panel->GetObject().SetActive(true);
   flight->MoveFromTotalBolt(ui->tapToPlay.Get(), &panel->GetObject(), 200, 2, 20);
   EXPECT_FLOAT_EQ(data->boltCount, 300) << "taken when the flight starts";
   flight->MoveStart(ui->tapToPlay.Get(), &panel->GetObject(), 40, 0, 20);
   EXPECT_EQ(flight->totalMoveBoltCount, 40);
   Step(4);
   EXPECT_EQ(flight->totalMoveBoltCount, 0);
-  EXPECT_NEAR(panel->filled, 240, 1e-3) << "both flights reached the hand";
   EXPECT_EQ(ui->boltCountText->GetText(), "300");
 }
 

@@ -1,0 +1,180 @@
+// A new player's first hand, on the shipped level scene with the multiplier switched on by the
+// remote values: win level 1, stop the multiplier bar for a video, watch the bolts fill the
+// next hand, unlock it, equip it from the market and find it on the arm in the next level.
+// Set BOLTYARD_SHOTS to a folder to keep a picture of each step.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PressButton.h"
+#include "game/meta/MarketHandItem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/window/PixelImage.h"
+#include "engine/window/Window.h"
+#include "game/arms/RightArmControllerNew.h"
+#include "game/core/GameDatasGorvane.h"
+#include "game/core/RemoteConfigValues.h"
+#include "game/levels/ManagerJX.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/meta/MarketController.h"
+#include "game/robots/EnemyInfoNew.h"
+#include "game/robots/EnemyMove.h"
+#include "game/screens/FillHandController.h"
+#include "game/screens/MultiplyBarController.h"
+#include "game/screens/UIManagerGorvane.h"
+#include "game/screens/UnlockPanelParent.h"
+#include "game/services/MediationManager.h"
+#include "tests/game/GameTestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class FirstHandJourney : public ::testing::Test {
+ protected:
+  FirstHandJourney() : dir(gametest::FreshDataDir("journey")) {}
+  ~FirstHandJourney() override {
+    e.reset();
+    fs::remove_all(dir);
+  }
+  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
+  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
+  void Step(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
+  }
+  void Shot(const char* name) {
+    if (!window) return;
+    e->Step(kFrame);
+    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) e->Service<engine::Window>().Capture().WritePng(std::string(keep) + "/" + name + ".png");
+  }
+  void WaitForLevel(int level) {
+    for (int i = 0; i < 600 && !(Builder() && Builder()->Started() && data->levelInd == level && Ui()); ++i) e->Step(kFrame);
+    ASSERT_NE(Builder(), nullptr);
+    Step(2.3f);
+  }
+  bool Shown(const engine::Ref<engine::Object>& o) const { return o && o->ActiveInHierarchy(); }
+
+  fs::path dir;
+  std::unique_ptr<engine::Engine> e;
+  std::shared_ptr<game::GameDatasGorvane> data;
+  bool window = false;
+};
+
+TEST_F(FirstHandJourney, WinMultiplyFillUnlockEquipAndPlayWithIt) {
+  std::ofstream(dir / "remote-config.json") << R"({"ShowLevelEndMultiplier": true})";
+  std::ofstream(dir / "ads.json") << R"({"videoSeconds": 0.5})";
+  e = gametest::MakeGameEngine(dir);
+  engine::WindowSettings s;
+  s.offscreen = true;
+  s.drawEveryFrame = false;
+  window = e->Service<engine::Window>().Open(s);
+  engine::Object* kit = e->CreateObject("TirnSDK");
+  kit->SetKeepAlive(true);
+  kit->AddComponent<game::MediationManager>();
+  data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+  ASSERT_NE(data, nullptr);
+  data->levelInd = 1;
+  data->boltCount = 0;
+  // The remote values as the kit's fetch hands them over.
+  game::RemoteConfigValues::Of(*e).ShowLevelEndMultiplier = true;
+  ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
+  WaitForLevel(1);
+  if (HasFatalFailure()) return;
+  const int next = static_cast<int>(game::HandEnums::Drill);
+  ASSERT_FALSE(data->machineHandData[static_cast<size_t>(next)].isUnlocked);
+
+  // Win level 1.
+  Ui()->TapToPlayClicked();
+  game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+  ASSERT_NE(path, nullptr);
+  for (int wave : {2, 3}) {
+    for (int i = 0; i < wave; ++i) {
+      ASSERT_FALSE(path->enemyList.empty());
+      path->enemyList.front()->GetObject().GetComponent<game::EnemyInfoNew>()->EnemyMakeDead();
+    }
+    Step(4.0f);
+  }
+  Step(1.5f);
+  ASSERT_TRUE(Shown(Ui()->levelCompletedAnimator)) << "the win screen";
+  game::MultiplyBarController* bar = Ui()->multiplyBarController.Get();
+  ASSERT_TRUE(bar->isActive) << "the bar sweeps";
+  Shot("journey-1-win");
+
+  // Stop the bar for a video.
+  const int base = data->collectedBoltCountInGame;
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/Panel/Multiplier/Stop"));
+  Step(0.62f);
+  const int m = bar->StoppedMultiplier();
+  Step(0.8f);
+  game::FillHandController* fill = Ui()->fillHandControllerNormal.Get();
+  ASSERT_TRUE(Shown(engine::Ref<engine::Object>(&fill->GetObject()))) << "the bolts go to the next hand";
+  EXPECT_EQ(fill->ernedBoltText->GetText(), std::to_string(base + base * m));
+  Step(1.3f);
+  Shot("journey-2-fill");
+  EXPECT_NEAR(data->machineHandData[static_cast<size_t>(next)].amountSpendPrice, std::min(500, base + base * m), 0.5);
+
+  // Pay the rest by video when the level's bolts were not enough, then the unlock panel.
+  Step(2.5f);
+  if (!Shown(Ui()->unlockPanelParent->unlockPanel)) {
+    if (Shown(fill->fill20AdButton)) {
+      ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/Half"));
+      Step(2.0f);
+    }
+    ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/UnlockNow"));
+    Step(2.0f);
+  }
+  ASSERT_TRUE(Shown(Ui()->unlockPanelParent->unlockPanel)) << "the new hand is shown";
+  Shot("journey-3-unlock");
+  Step(2.2f);
+  EXPECT_TRUE(data->machineHandData[static_cast<size_t>(next)].isUnlocked);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/UnlockPanel/GoldenOffer/NoThanks"));
+  Step(0.2f);
+  // Level 2 follows level 1 through the lab map.
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/LabMap/Panel/Next"));
+  WaitForLevel(2);
+  if (HasFatalFailure()) return;
+
+  // Equip it from the market.
+  Ui()->OpenMarket();
+  Step(1.0f);
+  game::MarketController* market = game::MarketController::Instance(*e);
+  int card = -1;
+  for (int i = 0; i < static_cast<int>(market->loadedItems.size()); ++i) {
+    if (static_cast<int>(market->loadedItems[static_cast<size_t>(i)]->type) == next) card = i;
+  }
+  ASSERT_GE(card, 0);
+  ASSERT_TRUE(market->loadedItems[static_cast<size_t>(card)]->useButtons->GetObject().ActiveInHierarchy()) << "its equip button";
+  market->loadedItems[static_cast<size_t>(card)]->useButtons->Click();
+  Shot("journey-4-market");
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/Market/EquipPanel/Panel/RightArm"));
+  EXPECT_EQ(data->rightHandId, next);
+  Step(0.6f);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/Market/Panel/Close"));
+  Step(0.5f);
+  EXPECT_EQ(path = game::PlayerPoints::Instance(*e), path);
+  ASSERT_NE(path->rightArmController.Get(), nullptr);
+  EXPECT_EQ(path->rightArmController->handType, next) << "the arm carries it at once";
+
+  // And in the next level.
+  Ui()->LevelCompletedNewUI();
+  Step(5.5f);
+  if (Shown(Ui()->fillHandControllerNormal->frameNoThanks)) Ui()->fillHandControllerNormal->FinalUiNoThanksClicked();
+  if (Shown(Ui()->multiplyBarController->noThanksText)) {
+    Ui()->multiplyBarController->NoThanksClickedWinScreen();
+    Step(5);
+    Ui()->fillHandControllerNormal->FinalUiNoThanksClicked();
+  }
+  WaitForLevel(3);
+  if (HasFatalFailure()) return;
+  path = game::PlayerPoints::Instance(*e);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->rightArmController->handType, next) << "the next level's arm set-up reads the saved hand";
+  Shot("journey-5-next-level");
+}
+
+}  // namespace

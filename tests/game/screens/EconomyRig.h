@@ -62,6 +62,11 @@ class EconomyRig : public ::testing::Test {
     hub->gameUI->SetActive(true);
     ui = hub->gameUI->GetComponent<game::UIManagerGorvane>();
     ASSERT_NE(ui, nullptr);
+    // The world map lives in the level scene, which is not loaded here: a plain object stands
+    // in for it, so the routes that open it can be seen.
+    engine::Object* map = e->CreateObject("WorldMap");
+    map->SetActive(false);
+    ui->mapParent = map;
     Step(0.1f);
     OpenBooks();
   }

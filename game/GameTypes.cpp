@@ -304,6 +304,8 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   RegisterPropTypes(r);
   RegisterStopTypes(r);
   RegisterCarTypes(r);
+  RegisterMachineTypes(r);
+  RegisterChestRoomTypes(r);
 }
 
 void RegisterGameTypes(engine::Engine& engine) {

@@ -15,6 +15,8 @@ void RegisterEconomyTypes(engine::ComponentRegistry& registry);  // market and w
 void RegisterPropTypes(engine::ComponentRegistry& registry);     // level props and hand effects
 void RegisterStopTypes(engine::ComponentRegistry& registry);     // turrets, offers, world map, scientist
 void RegisterCarTypes(engine::ComponentRegistry& registry);      // the car level
+void RegisterMachineTypes(engine::ComponentRegistry& registry);  // the hand machine and golden drones
+void RegisterChestRoomTypes(engine::ComponentRegistry& registry);  // the chest room and reward cards
 /// The engine's registry with the game's types added (registering twice changes nothing).
 void RegisterGameTypes(engine::Engine& engine);
 

@@ -276,7 +276,7 @@ def manager_fields():
 # offers screens() (drawn above the level screens), support() (helpers without a picture) and
 # fields() (the manager fields they fill), and may offer hud() (controls of the heads-up
 # display), all built with this module's helpers.
-PANEL_MODULES = ["ui_economy", "ui_offers"]
+PANEL_MODULES = ["ui_economy", "ui_offers", "ui_machine", "ui_chests"]
 
 
 def main():

@@ -27,10 +27,10 @@ def tap(target, method, argument=None):
 
 def chest(i):
     x = (i % 3 - 1) * 320
-    y = 330 - (i // 3) * 290
-    bolts = node("Bolts", [at(0, -96, 260, 70)], [
-        icon("Gem", "Bolt", -70, 0, 60, 60),
-        node("Text", [at(30, 0, 170, 70), text("0", 50, "#FFFFFF", 3)], active=False),
+    y = 230 - (i // 3) * 290
+    bolts = node("Bolts", [at(0, -20, 220, 84)], [
+        node("Gem", [at(0, 0, 220, 84), frame("#1E2530E6", raycast=False)], [icon("Icon", "Bolt", -62, 0, 64, 64)]),
+        node("Text", [at(28, 0, 140, 80), text("0", 52, "#FFFFFF", 3)], active=False),
     ])
     bolts["children"][0]["active"] = False
     return node("Chest%d" % i, [at(x, y, CHEST_W, CHEST_H), image("#00000000"), tap(CHESTS, "OpenChest", i)], [
@@ -44,20 +44,20 @@ def chest(i):
 def chest_room():
     keys = node("KeysBG", [at(0, -600, 560, 150), frame("#1E2530CC")],
                 [icon("Key%d" % k, "KeyFilled", (k - 1) * 160, 0, 120, 120) for k in range(3)])
-    best = node("BestPrize", [at(0, 640, 900, 220), frame("#FFF3D6"), {"type": "CanvasGroup"}], [
-        node("Holder", [at(0, 0, 900, 220)], [
+    best = node("BestPrize", [at(0, 565, 900, 180), frame("#FFF3D6"), {"type": "CanvasGroup"}], [
+        node("Holder", [at(0, 0, 900, 180)], [
             label("Title", "BEST PRIZE", 54, ORANGE, 500, 80, 150, 40),
             label("Body", "a new hand may hide in a chest!", 36, GREY, 560, 60, 150, -40),
         ]),
-        node("Glow", [at(-280, 0, 200, 200), image("#F2C14E66", "Panel", raycast=False, sliced=True)]),
-        node("Hand", [at(-280, 0, 170, 170), image("#FFFFFF", "Hand1", raycast=False, aspect=True)]),
+        node("Glow", [at(-280, 0, 170, 160), image("#F2C14E66", "Panel", raycast=False, sliced=True)]),
+        node("Hand", [at(-280, 0, 140, 140), image("#FFFFFF", "Hand1", raycast=False, aspect=True)]),
     ])
     return screen(ROOM, [
         node("FadeOut", [at(0, 0, 10, 10)]),
         node("FadeIn", [at(0, 0, 10, 10)], active=False),
         panel("Panel", 1020, 1640, [
-            label("Title", "CHEST ROOM", 78, INK, 900, 110, 0, 730),
-            node("Wallet", [at(0, 500, 420, 100), frame("#1E2530")], [
+            label("Title", "CHEST ROOM", 78, INK, 900, 110, 0, 760),
+            node("Wallet", [at(0, 650, 420, 90), frame("#1E2530")], [
                 icon("Icon", "Bolt", -150, 0, 80, 80),
                 node("Count", [at(40, 0, 300, 90), text("0", 56, "#FFFFFF", 3)]),
             ]),

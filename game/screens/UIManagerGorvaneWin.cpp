@@ -336,6 +336,11 @@ void UIManagerGorvane::ShowWorldMap() {
     LevelCompletedFinish();
     return;
   }
+  // The map takes the whole view and ends the win itself: no win screen stays over it, whichever
+  // control led here.
+  for (const ObjectRef* o : {&levelCompletedAnimator, &levelCompletedAnimatorAfterBoss, &levelCompletedBonusLevelAnimator}) {
+    Show(*o, false);
+  }
   map->SetActive(true);
 }
 

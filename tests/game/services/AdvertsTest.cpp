@@ -28,6 +28,7 @@
 #include "game/levels/Barrow.h"
 #include "game/levels/GoldenDroneRewardReceiver.h"
 #include "game/levels/ManagerJX.h"
+#include "game/meta/BoltLedger.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/AnalyticsConfigManager.h"
@@ -152,6 +153,8 @@ TEST_F(KitTest, FreeCashPaysOnlyForAWatchedVideo) {
     Step(2.5f);
     const float paid = static_cast<float>(hub->gameConfig->freeBoltCount);
     EXPECT_FLOAT_EQ(data->boltCount, c.isRewarded ? 10 + paid : 10);
+    EXPECT_DOUBLE_EQ(e->Service<game::BoltLedger>().Booked(game::BoltAccount::Wallet), c.isRewarded ? paid : 0)
+        << "the gift is in the books";
     if (c.isRewarded) {
       EXPECT_GT(data->freeCashOfferAcceptedSeconds, 77) << "stamped with the play time at the reward";
     } else {

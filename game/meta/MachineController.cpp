@@ -147,6 +147,18 @@ void MachineController::Done(bool show) {
     ui->CloseDoneButton();
   }
 }
+void MachineController::ShowFill() {
+  if (upgradeFill) upgradeFill->SetFillAmount(fillAmount);
+  if (fillBar) {
+    engine::Transform& t = fillBar->GetTransform();
+    const engine::Vec3 sc = t.LocalScale();
+    const float f = std::clamp(fillAmount, 0.001f, 1.0f);
+    t.SetLocalScale({f, sc.y, sc.z});
+    const engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({-0.5f + f * 0.5f, p.y, p.z});
+  }
+}
+
 void MachineController::RefreshCounter() {
   if (UIManagerGorvane* ui = GetEngine().FindObjectOfType<UIManagerGorvane>(true)) ui->UpdateBoltCountText();
 }
@@ -206,6 +218,7 @@ void MachineController::Setup() {
   currentTutorialSection = 1;
   Show(tutorial_Equip, false);
   Show(tutorial_Unlock, false);
+  Show(machineCanvas, true);
   if (pointCount <= 0) pointCount = 8;
   rotateDegree = 360.0f / static_cast<float>(pointCount);
   currentBlendInd = 0;
@@ -399,7 +412,7 @@ void MachineController::UpdatePrices() {
     if (priceText) priceText->SetText(std::to_string(static_cast<long>(std::nearbyint(catalogue::Remaining(*h)))));
     fillAmount = catalogue::PaidFraction(*h);
   }
-  if (upgradeFill) upgradeFill->SetFillAmount(fillAmount);
+  ShowFill();
 }
 
 // --- Deposit ----------------------------------------------------------------------------------
@@ -450,7 +463,7 @@ void MachineController::DepositStep(bool fromPress) {
   }
   if (h->amountSpendPrice < 0) ledger.SetHand(*d, hand, 0, BoltCause::MachineDeposit);
   fillAmount = std::min(1.0f, fillAmount + 0.01f);
-  if (upgradeFill) upgradeFill->SetFillAmount(fillAmount);
+  ShowFill();
   const float remaining = static_cast<float>(price) - h->amountSpendPrice;
   if (priceText) priceText->SetText(std::to_string(static_cast<long>(std::max(remaining, 1.0f))));
   ledger.SetWallet(*d, std::trunc(totalPrice), BoltCause::Truncation);
@@ -566,7 +579,7 @@ void MachineController::UnlockEffects(bool goldenOffer) {
   Done(false);
   Show(priceBlock, false);
   fillAmount = 0;
-  if (upgradeFill) upgradeFill->SetFillAmount(0);
+  ShowFill();
   stopButtonClick = true;
   unlockBtnClicked = false;
   touchUpTimer = 0;
@@ -845,6 +858,8 @@ void MachineController::Fields(engine::FieldVisitor& v) {
   v.Field("priceBlock", priceBlock);
   v.Field("priceText", priceText);
   v.Field("upgradeFill", upgradeFill);
+  v.Field("fillBar", fillBar);
+  v.Field("machineCanvas", machineCanvas);
   v.Field("depositButton", depositButton);
   v.Field("depositButtonMesh", depositButtonMesh);
   v.Field("leftEquipMesh", leftEquipMesh);

@@ -97,6 +97,8 @@ class MachineController : public engine::Component {
   engine::Ref<engine::Object> priceBlock;  ///< bolt amount, price icon, fill frame and price text
   engine::Ref<engine::ui::Text> priceText;
   engine::Ref<engine::ui::Image> upgradeFill;
+  engine::Ref<engine::Object> fillBar;        ///< a 3D fill bar (x scale = fill), beside or instead of the image
+  engine::Ref<engine::Object> machineCanvas;  ///< the machine's screen pieces, shown while the player is at it
   engine::Ref<engine::Object> depositButton;
   engine::Ref<engine::Renderer> depositButtonMesh, leftEquipMesh, rightEquipMesh, upgradeBody;
   std::shared_ptr<engine::Material> upgradedMat, noEquipMat, defaulthEquipMat1, defaulthEquipMat2,
@@ -188,6 +190,7 @@ class MachineController : public engine::Component {
   void StreamBolt();
   void FinishDroneFlow();
   void RefreshCounter();
+  void ShowFill();
   void StopSounds();
   void Sound(int id);
   void Haptic(bool warning);

@@ -164,7 +164,7 @@ void MachineController::UpdateBoltThenMoveBoltDrone() {
   const float n = static_cast<float>(std::max(droneBoltSetSize, 1));
   GetEngine().Service<BoltLedger>().Hand(*d, static_cast<int>(h->type), O / n, BoltCause::DroneGift);
   if (P > 0) fillAmount = std::min(1.0f, fillAmount + O / P / n);
-  if (upgradeFill) upgradeFill->SetFillAmount(fillAmount);
+  ShowFill();
   const float paid = h->amountSpendPrice;
   if (priceText) priceText->SetText(std::to_string(static_cast<long>(std::max(P - paid, 1.0f))));
   // The drone's bolts cost the wallet nothing: the counter only shows it again.

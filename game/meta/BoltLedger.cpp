@@ -96,6 +96,8 @@ const char* BoltLedger::Name(BoltCause cause) {
     case BoltCause::TopUp: return "top-up";
     case BoltCause::Truncation: return "truncation";
     case BoltCause::Other: return "other";
+    case BoltCause::MachineDeposit: return "machine deposit";
+    case BoltCause::DroneGift: return "drone gift";
     default: return "?";
   }
 }

@@ -22,6 +22,8 @@ enum class BoltCause {
   TopUp,        ///< a hand within 3 of its price is made whole
   Truncation,   ///< the wallet's fraction dropped by a transfer
   Other,        ///< anything else (in-level bolts, offers), booked by whoever makes it
+  MachineDeposit,  ///< wallet bolts poured into the hand machine's front hand (both sides booked)
+  DroneGift,    ///< a golden drone's gift: the in-level drone's bolts, the machine drone's credit
   kCount
 };
 

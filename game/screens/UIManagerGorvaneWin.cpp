@@ -505,7 +505,7 @@ void UIManagerGorvane::CloseDoneButton() { Show(doneButtonAnimator, false); }
 
 void UIManagerGorvane::DoneButtonClicked() {
   if (auto* machine = GetEngine().FindObjectOfType<MachineController>()) {
-    if (machine->butonClicked || machine->droneFill || machine->lockDoneButton) return;
+    if (!machine->DoneAllowed()) return;  // turning, drone bolts flowing, or an equip not yet written
   }
   CloseDoneButton();
   AnalyticsEvents::SendLevelId(GetEngine(), "DoneButtonClicked", LevelIdText());

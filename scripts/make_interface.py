@@ -144,7 +144,9 @@ def hud():
         node("TapHint", [at(0, 420, 900, 120, (0.5, 0)), text("TAP TO PLAY", 80, "#FFFFFF")]),
         node("Caption", [at(0, 330, 900, 80, (0.5, 0)), text("tap anywhere to start", 44, "#FFFFFFCC")], active=False),
     ])
-    return [bolt_keeper, level, strip, keys, pause, restart, market, tap]
+    # The tap-anywhere layer goes first, under the controls: a press on a control reaches the
+    # control, a press anywhere else starts the level.
+    return [tap, bolt_keeper, level, strip, keys, pause, restart, market]
 
 
 def toggle(name, caption, method, y, picture):

@@ -30,6 +30,8 @@
 #include "game/core/VibrationController.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/CameraMovement.h"
+#include "game/levels/GoldenDroneProp.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/levels/DoorTrigger.h"
 #include "game/levels/HostageLevel.h"
 #include "game/levels/ManagerJX.h"
@@ -241,8 +243,13 @@ void Barrow::React(bool isLeftArm) {
       PlatformShake();
       return;
     case BarrowType::GoldDrone:
+      // A strike switched the collider off; the drone asks again.
+      if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+      GoldenDroneTrigger();
+      return;
     case BarrowType::GoldDroneMachine:
-      return;  // the arm's pick already told the drone
+      if (auto* drone = GetComponent<GoldenDroneProp>()) drone->GoldDroneMachineTrigger();
+      return;
     case BarrowType::Shield:
       ShieldOff();
       return;
@@ -630,7 +637,19 @@ void Barrow::BluePrintChestOpening() {
 
 // --- Golden drones (their offer lives elsewhere) -------------------------------------------------
 
-void Barrow::GoldenDroneTrigger() { Log().Info("Barrow: GoldenDroneTrigger"); }
-void Barrow::GoldenDroneMachineClickOutSide() { Log().Info("Barrow: GoldenDroneMachineClickOutSide"); }
+void Barrow::GoldenDroneTrigger() {
+  if (auto* drone = GetComponent<GoldenDroneProp>()) {
+    drone->GoldenDroneTrigger();
+  } else {
+    Log().Error("Barrow: the golden drone " + GetObject().Name() + " has no GoldenDroneProp");
+  }
+}
+void Barrow::GoldenDroneMachineClickOutSide() {
+  if (auto* drone = GetComponent<GoldenDroneProp>()) {
+    drone->GoldenDroneMachineClickOutSide();
+  } else {
+    Log().Error("Barrow: the machine drone " + GetObject().Name() + " has no GoldenDroneProp");
+  }
+}
 
 }  // namespace game

@@ -356,6 +356,15 @@ void ManagerJX::OpenNextLevelNewSystem() {
   if (!ui || !_zefkoPrefab || !_zefkoPrefab->gameData) return;
   ui->IncreaseLevelId();
   ui->SendLevelCompletedEvents("No");
+  // A level whose path ends at the hand machine walks there now: the level index is raised and
+  // the tally settled, so the machine's Done only has to go on to the next level.
+  if (!_zefkoPrefab->gameData->playingBonusLevel) {
+    if (MachineController* machine = GetEngine().FindObjectOfType<MachineController>(); machine && !machine->IsSetUp()) {
+      if (ui->winAnimatorObject) ui->winAnimatorObject->SetActive(false);
+      AfterWinScreen(true);
+      return;
+    }
+  }
   const int next = _zefkoPrefab->gameData->levelInd;
   ObjectManagerNew* registry = ObjectManagerNew::Instance(GetEngine());
   if ((next == 12 || next == 2) && registry) {

@@ -262,7 +262,7 @@ bool PlayerPoints::MachineTapEndsFrame() {
   auto& engine = GetEngine();
   auto& input = engine.Service<engine::Input>();
   if (!input.GetMouseButtonDown(0)) return false;
-  if (!handMachine->isGoldenDroneDown || handMachine->isHandUnlocked) return true;
+  if (!handMachine->droneDowned || handMachine->IsUnlocked()) return true;
   if (!mainCamera) return false;
   const engine::Ray ray = mainCamera->ScreenPointToRay(input.MousePosition());
   auto hit = engine.Service<engine::PhysicsWorld>().Raycast(ray);
@@ -897,6 +897,9 @@ void PlayerPoints::AfterInterAds() {
 
 void PlayerPoints::CalledAfterWinScreen() {
   auto& tweens = GetEngine().Tweens();
+  // The machine takes the hands as they are now (the market or the unlock panel may have
+  // changed them during the level), before its drone comes.
+  if (handMachine) handMachine->Setup();
   if (gameManager) gameManager->WinBeforeMachineFunction();
   if (rightArmPivot) {
     tweens.LocalMoveX(rightArmPivot->GetTransform(), 0.63f, 0.3f);
@@ -954,9 +957,18 @@ void PlayerPoints::HandGoMachine(bool isRight, int handIndex) {
     ArmControllerNew* arm = isRight ? static_cast<ArmControllerNew*>(rightArmController.Get()) : leftArmController.Get();
     engine::Transform* parent = TransformOf(isRight ? rightHandParent : leftHandParent);
     ZefkoPrefabGorvane* hub = Hub();
-    if (arm && parent && hub && hub->gameData && handIndex >= 0 &&
-        handIndex < static_cast<int>(hub->gameData->machineHandData.size()) &&
-        hub->gameData->machineHandData[static_cast<size_t>(handIndex)].isUpgraded) {
+    // The machine has written the arm's new hand by now (0.8 s after its equip): the arm's
+    // set-up runs again so the arm plays the new hand, not the old one's animator values.
+    const bool recorded = hub && hub->gameData && (isRight ? hub->gameData->rightHandId : hub->gameData->leftHandId) == handIndex;
+    if (arm && recorded) {
+      if (isRight) {
+        rightArmController->SetUpRightArm();
+      } else {
+        leftArmController->SetUpLeftArm();
+      }
+    } else if (arm && parent && hub && hub->gameData && handIndex >= 0 &&
+               handIndex < static_cast<int>(hub->gameData->machineHandData.size()) &&
+               hub->gameData->machineHandData[static_cast<size_t>(handIndex)].isUpgraded) {
       if (engine::Transform* model = parent->GetChild(handIndex)) arm->MakeHandUpgrade(&model->GetObject());
     }
     if (engine::Transform* back = TransformOf(isRight ? rightArm : leftArm)) GetEngine().Tweens().LocalMoveZ(*back, 0.0f, 0.3f);

@@ -98,6 +98,8 @@ const char* BoltLedger::Name(BoltCause cause) {
     case BoltCause::ChestReward: return "chest reward";
     case BoltCause::CardReward: return "card reward";
     case BoltCause::Other: return "other";
+    case BoltCause::MachineDeposit: return "machine deposit";
+    case BoltCause::DroneGift: return "drone gift";
     default: return "?";
   }
 }

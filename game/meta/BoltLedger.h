@@ -24,6 +24,8 @@ enum class BoltCause {
   ChestReward,  ///< a chest room's bolts into the tally, or a chest's hand paid whole
   CardReward,   ///< a reward card's bolts into the tally, or a card's hand paid whole
   Other,        ///< anything else (in-level bolts, offers), booked by whoever makes it
+  MachineDeposit,  ///< wallet bolts poured into the hand machine's front hand (both sides booked)
+  DroneGift,    ///< a golden drone's gift: the in-level drone's bolts, the machine drone's credit
   kCount
 };
 

@@ -12,6 +12,7 @@
 #include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/ManagerJX.h"
+#include "game/meta/BoltLedger.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
@@ -183,7 +184,7 @@ void UIManagerGorvane::OnFinishRewardedVideoWithSuccessEvent(const std::string& 
     if (GameDatasGorvane* data = Record()) {
       data->freeCashOfferAcceptedSeconds = data->totalSeconds;
       const int free = _zefkoPrefab && _zefkoPrefab->gameConfig ? _zefkoPrefab->gameConfig->freeBoltCount : 500;
-      data->boltCount += static_cast<float>(free);
+      GetEngine().Service<BoltLedger>().Wallet(*data, static_cast<float>(free), BoltCause::Other);
     }
     UpdateBoltCountText();
     Sfx(25);

@@ -336,6 +336,11 @@ void UIManagerGorvane::ShowWorldMap() {
     LevelCompletedFinish();
     return;
   }
+  // The map takes the whole view and ends the win itself: no win screen stays over it, whichever
+  // control led here.
+  for (const ObjectRef* o : {&levelCompletedAnimator, &levelCompletedAnimatorAfterBoss, &levelCompletedBonusLevelAnimator}) {
+    Show(*o, false);
+  }
   map->SetActive(true);
 }
 
@@ -500,7 +505,7 @@ void UIManagerGorvane::CloseDoneButton() { Show(doneButtonAnimator, false); }
 
 void UIManagerGorvane::DoneButtonClicked() {
   if (auto* machine = GetEngine().FindObjectOfType<MachineController>()) {
-    if (machine->butonClicked || machine->droneFill || machine->lockDoneButton) return;
+    if (!machine->DoneAllowed()) return;  // turning, drone bolts flowing, or an equip not yet written
   }
   CloseDoneButton();
   AnalyticsEvents::SendLevelId(GetEngine(), "DoneButtonClicked", LevelIdText());

@@ -1,6 +1,7 @@
 // The development option that plays a named level template: which names it accepts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "game/levels/ManagerJX.h"
@@ -34,6 +35,8 @@ TEST(DevLevel, OnlyALevelTemplateByItsResourceNameIsPlayed) {
     EXPECT_EQ(builder->DevLevelTemplate(), r.expected);
     const bool warned = e->Log().Contains("dev-level.json does not name a level template");
     EXPECT_EQ(warned, r.file && std::string(r.expected).empty());
+    e.reset();
+    std::filesystem::remove_all(dir);
   }
 }
 

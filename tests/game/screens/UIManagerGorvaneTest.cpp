@@ -18,6 +18,9 @@
 #include "engine/content/Resources.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/PressButton.h"
+#include "engine/ui/ObjectPath.h"
+#include "game/core/StarterEvent.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
 #include "tests/game/GameTestEngine.h"
@@ -189,6 +192,30 @@ TEST_F(InterfaceTest, TapToPlayIsIgnoredBeforeItIsClickableAndTakenOnce) {
   ui->isClickable = true;
   ui->TapToPlayClicked();
   EXPECT_FALSE(Shown(ui->keyHolder)) << "a bonus run shows no keys";
+}
+
+TEST_F(InterfaceTest, APressOnAControlReachesItAndAPressElsewhereStartsTheLevel) {
+  Boot([](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) { d.levelInd = 3; });
+  ui->isClickable = true;
+  // The start-up black-out has faded away by the time a player can press anything.
+  engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+  auto& in = e->Service<engine::Input>();
+  const auto tap = [&](engine::Vec2 at) {
+    in.Feed(engine::InputEvent::Press(at));
+    e->Step(kFrame);
+    in.Feed(engine::InputEvent::Release(at));
+    e->Step(kFrame);
+  };
+  const auto market = engine::ui::ScreenCenterOf(*e, "ZefkoPrefabGorvane/GameUI/MarketButton/Button");
+  ASSERT_TRUE(market);
+  auto* starter = ui->tapToPlay->GetComponent<game::StarterEvent>();
+  ASSERT_NE(starter, nullptr);
+  tap(*market);
+  EXPECT_TRUE(Shown(engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/GameUI/Market"))) << "the market opens";
+  EXPECT_FALSE(starter->isPressed) << "and the press did not also start the level under it";
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/Market/Panel/Close"));
+  tap({270, 480});
+  EXPECT_TRUE(starter->isPressed) << "a press away from the controls is the tap to play";
 }
 
 TEST_F(InterfaceTest, PauseAndItsSwitches) {

@@ -26,8 +26,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/Barrow.h"
+#include "game/levels/GoldenDroneProp.h"
 #include "game/levels/GoldenDroneRewardReceiver.h"
 #include "game/levels/ManagerJX.h"
+#include "game/meta/BoltLedger.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/AnalyticsConfigManager.h"
@@ -152,6 +154,8 @@ TEST_F(KitTest, FreeCashPaysOnlyForAWatchedVideo) {
     Step(2.5f);
     const float paid = static_cast<float>(hub->gameConfig->freeBoltCount);
     EXPECT_FLOAT_EQ(data->boltCount, c.isRewarded ? 10 + paid : 10);
+    EXPECT_DOUBLE_EQ(e->Service<game::BoltLedger>().Booked(game::BoltAccount::Wallet), c.isRewarded ? paid : 0)
+        << "the gift is in the books";
     if (c.isRewarded) {
       EXPECT_GT(data->freeCashOfferAcceptedSeconds, 77) << "stamped with the play time at the reward";
     } else {
@@ -242,6 +246,26 @@ TEST_F(KitTest, TheGoldenDroneQuestionPaysTheTappedDroneOnceAndAlwaysResumes) {
     EXPECT_FALSE(ui->areYouSureDroneUI->ActiveInHierarchy());
     EXPECT_EQ(Count("GoldenDroneClickedInGamePopup_Yes"), 1);
     EXPECT_EQ(Watched(), c.isRewarded ? 1 : 0);
+  }
+}
+
+TEST_F(KitTest, TheInLevelGoldenDroneGivesItsBoltsOnceOverTheOutcomes) {
+  for (const Outcome& c : kOutcomes) {
+    SCOPED_TRACE(c.name);
+    Boot(c.ads);
+    HoldBuilder(*e, ui, hub);
+    const float wallet = data->boltCount;
+    engine::Object* droneObject = e->CreateObject("GoldenDrone");
+    droneObject->AddComponent<game::Barrow>()->barrowType = game::Barrow::GoldDrone;
+    droneObject->AddComponent<game::GoldenDroneProp>();
+    droneObject->GetComponent<game::Barrow>()->GoldenDroneTrigger();  // the arm's pick asks
+    EXPECT_FLOAT_EQ(e->TimeScale(), 0) << "the question pauses the game";
+    ASSERT_TRUE(ui->areYouSureDroneUI->ActiveInHierarchy());
+    ui->AreYouSurePopupOkClicked();
+    for (int i = 0; i < 400; ++i) e->Step(kFrame);
+    EXPECT_FLOAT_EQ(data->boltCount, wallet + (c.isRewarded ? 500.0f : 0.0f));
+    EXPECT_EQ(Count("GoldenDroneClickedInGame"), 1);
+    EXPECT_FLOAT_EQ(e->TimeScale(), 1);
   }
 }
 

@@ -80,7 +80,7 @@ def card(i):
         node("Count", [at(0, -90, 290, 90), text("+ 0", 60, INK)]),
         icon("Hand", "Hand1", 0, 20, 200, 200),
         icon("Key", "KeyFilled", 0, 20, 180, 180),
-        icon("Turret", "TurretGun", 0, 20, 200, 200),
+        icon("Turret", "TurretGun", 0, 20, 200, 200, INK),
         node("Lock", [at(0, 0, 300, 420), image("#0B0F1699", "Panel", raycast=False, sliced=True)]),
         button("Video", "TAKE", "ChooseWithAd", 0, -250, 280, 110, ORANGE, target=ROOT + "/" + CARDS, size=46, picture="Video"),
     ]
@@ -99,7 +99,7 @@ def card_screen():
     ])])
     turret = screen("TurretUnlocked", [panel("Panel", 860, 800, [
         label("Title", "NEW TURRET!", 80, INK, 800, 110, 0, 290),
-        node("Picture", [at(0, 30, 300, 300), image("#FFFFFF", "TurretGun", raycast=False, aspect=True)]),
+        node("Picture", [at(0, 30, 300, 300), image(INK, "TurretGun", raycast=False, aspect=True)]),
         button("Close", "GREAT!", "UnlockedPanelCloseClick", 0, -260, 420, 130, GREEN, target=ROOT + "/" + CARDS),
     ])])
     return screen(DECK, [

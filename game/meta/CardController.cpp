@@ -546,4 +546,19 @@ void CardController::CloseCardPanel() {
   Show(holder, false);
 }
 
+bool CardController::OnButtonCall(const engine::ui::ButtonCall& call) {
+  if (call.method == "ChooseFirstCard") {
+    ChooseFirstCard(call.argument);
+  } else if (call.method == "ChooseWithAd") {
+    ChooseWithAd(call.argument);
+  } else if (call.method == "NoThanksButtonClicked") {
+    NoThanksButtonClicked();
+  } else if (call.method == "UnlockedPanelCloseClick") {
+    UnlockedPanelCloseClick();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace game

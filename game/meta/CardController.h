@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "game/core/CardReward.h"
 #include "game/core/HandEnums.h"
 #include "game/core/RewardList.h"
@@ -37,7 +38,7 @@ class UIManagerGorvane;
 class GameDatasGorvane;
 class GameConfigGorvane;
 
-class CardController : public engine::Component {
+class CardController : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(CardController)
  public:
   using ObjectRef = engine::Ref<engine::Object>;
@@ -103,6 +104,9 @@ class CardController : public engine::Component {
   HandEnums NextHand();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// The card screen's buttons: "ChooseFirstCard" and "ChooseWithAd" (the card's index),
+  /// "NoThanksButtonClicked", "UnlockedPanelCloseClick".
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
   void Start() override;
   void Update() override;
 

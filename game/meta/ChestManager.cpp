@@ -438,4 +438,17 @@ void ChestManager::UpdateCoinOnCompleteAnimate(GemParticleController* coin, floa
   if (coin) coin->GetObject().SetActive(false);
 }
 
+bool ChestManager::OnButtonCall(const engine::ui::ButtonCall& call) {
+  if (call.method == "OpenChest") {
+    OpenChest(call.argument);
+  } else if (call.method == "Get3Keys") {
+    Get3Keys();
+  } else if (call.method == "LoseItClicked") {
+    LoseItClicked();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace game

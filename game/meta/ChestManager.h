@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -32,7 +33,7 @@ class GameConfigGorvane;
 class GameDatasGorvane;
 class UIManagerGorvane;
 
-class ChestManager : public engine::Component {
+class ChestManager : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(ChestManager)
  public:
   using ObjectRef = engine::Ref<engine::Object>;
@@ -96,6 +97,8 @@ class ChestManager : public engine::Component {
   bool IsSetUp() const { return isSetUp_; }
 
   void Fields(engine::FieldVisitor& v) override;
+  /// The room's buttons: "OpenChest" (the chest's index), "Get3Keys", "LoseItClicked".
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 
  private:
   UIManagerGorvane* Ui();

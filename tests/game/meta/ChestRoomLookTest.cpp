@@ -13,7 +13,10 @@
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/window/PixelImage.h"
 #include "engine/window/Window.h"
 #include "game/GameTypes.h"
@@ -111,6 +114,14 @@ TEST_F(ChestRoomLook, NineClosedChestsThenOpenOnesWithTheirRewards) {
   Ui()->LevelCompletedNewUI();
   Step(0.5f);
   const PixelImage closed = Shot("chest_room_closed");
+  // Each chest takes the taps on its own picture.
+  for (int i = 0; i < 9; ++i) {
+    const std::string path = "ChestRoomScreen/Panel/Chests/Chest" + std::to_string(i);
+    const Rect r = At((path + "/Closed").c_str());
+    const engine::ui::Graphic* hit = e->Service<engine::ui::UiEventSystem>().Raycast({r.x + r.width / 2, r.y + r.height / 2});
+    ASSERT_NE(hit, nullptr) << path;
+    EXPECT_TRUE(engine::ui::PathOf(hit->GetObject()).ends_with(path)) << engine::ui::PathOf(hit->GetObject());
+  }
   const Rect c4 = At("ChestRoomScreen/Panel/Chests/Chest4/Closed");
   EXPECT_GT(Count(closed, c4, 150, 92, 48, 40), 200) << "a wooden chest";
   for (int i = 0; i < 3; ++i) chest->OpenChest(i * 4);

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/meta/ChestManager.h"
 #include "game/meta/ChestRules.h"
@@ -138,14 +139,23 @@ class ChestRoomTest : public EconomyRig {
     for (const auto& h : data->machineHandData) n += h.isUnlocked;
     return n;
   }
+  /// A press on an authored button, through its click bindings as a player's tap goes.
+  void Press(engine::Object* button) {
+    ASSERT_NE(button, nullptr);
+    auto* b = button->GetComponent<engine::ui::Button>();
+    ASSERT_NE(b, nullptr) << button->Name();
+    b->Click();
+  }
+  void PressChest(int i) { Press(&chest->ChestsAnimator[static_cast<size_t>(i)]->GetTransform().Parent()->GetObject()); }
   void Video() {
-    chest->Get3Keys();
+    Press(chest->GetKeyBtn.Get());
     Step(1.0f);
   }
   game::ChestManager* chest = nullptr;
   std::deque<float> rolls;
 };
 
+// Played through the authored buttons, so their bindings are part of the scenario.
 TEST_F(ChestRoomTest, ThreeKeysThreeOpensThreeVideosNineOpensThenLeaving) {
   OpenRoom(3);
   EXPECT_TRUE(Shown(chest->holder));
@@ -157,16 +167,16 @@ TEST_F(ChestRoomTest, ThreeKeysThreeOpensThreeVideosNineOpensThenLeaving) {
   const int hands0 = HandsUnlocked();
   const int tally0 = data->collectedBoltCountInGame;
 
-  for (int i = 0; i < 3; ++i) chest->OpenChest(i);
+  for (int i = 0; i < 3; ++i) PressChest(i);
   EXPECT_EQ(data->keyCount, 0);
   EXPECT_EQ(Opened(), 3);
   EXPECT_TRUE(Shown(chest->GetKeyBtn)) << "the keys ran out with three chests open";
   EXPECT_FALSE(Shown(chest->KeysBG));
   EXPECT_EQ(chest->keys[0]->GetSprite(), chest->KeysSprite_Empty);
 
-  chest->OpenChest(3);  // no key: the chest only shakes
+  PressChest(3);  // no key: the chest only shakes
   EXPECT_EQ(Opened(), 3);
-  chest->OpenChest(0);  // an open chest ignores the tap
+  PressChest(0);  // an open chest ignores the tap
   EXPECT_EQ(data->unlockedCount, 3);
 
   int opened = 3;
@@ -178,8 +188,8 @@ TEST_F(ChestRoomTest, ThreeKeysThreeOpensThreeVideosNineOpensThenLeaving) {
     EXPECT_FALSE(Shown(chest->GetKeyBtn));
     EXPECT_EQ(chest->keys[1]->GetSprite(), chest->KeysSprite_Fill);
     EXPECT_EQ(chest->keys[2]->GetSprite(), chest->KeysSprite_Empty);
-    chest->OpenChest(opened++);
-    chest->OpenChest(opened++);
+    PressChest(opened++);
+    PressChest(opened++);
     EXPECT_EQ(data->keyCount, 0);
   }
   EXPECT_EQ(Opened(), 9);
@@ -196,7 +206,7 @@ TEST_F(ChestRoomTest, ThreeKeysThreeOpensThreeVideosNineOpensThenLeaving) {
   ExpectBooksBalance("nine chests");
 
   const int tally = data->collectedBoltCountInGame;
-  chest->LoseItClicked();
+  Press(chest->nextBtn.Get());
   EXPECT_EQ(data->keyCount, 0);
   EXPECT_FALSE(Shown(chest->holder));
   EXPECT_TRUE(Shown(ui->boltKeeper));

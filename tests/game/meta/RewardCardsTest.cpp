@@ -2,6 +2,7 @@
 // the state machine's guards, the designer-data check and closing.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/meta/CardController.h"
 #include "game/meta/HandCatalogue.h"
@@ -47,6 +48,15 @@ class RewardCardsTest : public EconomyRig {
     for (const auto& c : cards->currentCardRewards) out.push_back(c.rewardType);
     return out;
   }
+  /// A press on an authored button, through its click bindings as a player's tap goes.
+  void Press(engine::Object* button) {
+    ASSERT_NE(button, nullptr);
+    auto* b = button->GetComponent<engine::ui::Button>();
+    ASSERT_NE(b, nullptr) << button->Name();
+    b->Click();
+  }
+  void PressCard(int i) { Press(&cards->itemAdButtons[static_cast<size_t>(i)]->GetTransform().Parent()->GetObject()); }
+  void PressVideo(int i) { Press(cards->itemAdButtons[static_cast<size_t>(i)].Get()); }
   game::CardController* cards = nullptr;
 };
 
@@ -176,28 +186,31 @@ TEST_F(RewardCardsTest, EachGift) {
   cards->ChooseWithAd(1);
   Step(1.5f);
   EXPECT_EQ(data->keyCount, 0) << "blocked while the turret panel is open";
-  cards->UnlockedPanelCloseClick();
+  engine::Transform* close = cards->unlockedHolder->GetTransform().Find("Panel/Close");
+  ASSERT_NE(close, nullptr);
+  Press(&close->GetObject());
   cards->ChooseWithAd(1);
   Step(1.5f);
   EXPECT_EQ(data->keyCount, 1);
 }
 
+// Pressed through the authored buttons, so their bindings are part of the guards.
 TEST_F(RewardCardsTest, TheGuardsOfTheStateMachine) {
   OpenCards();
   cards->rewardList = {Set(T::Bolt, T::Bolt, T::Key)};
   Show();
   // A video pick before the reveal does nothing (and reads no card).
-  cards->ChooseWithAd(1);
+  PressVideo(1);
   Step(1.5f);
   EXPECT_EQ(Count("RV_card_offer"), 0);
   const int tally0 = data->collectedBoltCountInGame;
-  cards->ChooseFirstCard(0);
+  PressCard(0);
   const std::vector<game::CardReward> drawn = cards->currentCardRewards;
-  cards->ChooseFirstCard(1);  // a second free pick is ignored
+  PressCard(1);  // a second free pick is ignored
   Step(0.2f);
-  cards->ChooseFirstCard(2);
+  PressCard(2);
   // "No thanks" during the pending free gift neither shows nor acts.
-  cards->NoThanksButtonClicked();
+  Press(cards->noThanks.Get());
   EXPECT_TRUE(cards->isOpen);
   Step(0.5f);
   EXPECT_FALSE(Shown(cards->noThanks));
@@ -206,21 +219,21 @@ TEST_F(RewardCardsTest, TheGuardsOfTheStateMachine) {
   EXPECT_EQ(data->collectedBoltCountInGame, tally0 + drawn[0].rewardCount) << "one free gift";
   ASSERT_EQ(cards->currentCardRewards.size(), 3u);
   // A video pick on the taken card is ignored.
-  cards->ChooseWithAd(0);
+  PressVideo(0);
   Step(1.5f);
   EXPECT_EQ(Count("RV_card_offer"), 0);
   EXPECT_EQ(cards->cardChooseCount, 1);
   // Two taps on one card: it is given once.
-  cards->ChooseWithAd(1);
-  cards->ChooseWithAd(1);  // a second tap while the first video plays
+  PressVideo(1);
+  PressVideo(1);  // a second tap while the first video plays
   Step(1.5f);
   EXPECT_EQ(cards->cardChooseCount, 2);
-  cards->ChooseWithAd(1);
+  PressVideo(1);
   Step(1.5f);
   EXPECT_EQ(cards->cardChooseCount, 2) << "each card once";
   ExpectBooksBalance("guards");
   Step(1.0f);
-  cards->NoThanksButtonClicked();
+  Press(cards->noThanks.Get());
   EXPECT_FALSE(cards->isOpen);
   Step(0.2f);
   EXPECT_TRUE(Shown(ui->levelCompletedAnimator));

@@ -222,8 +222,6 @@ def support():
             "gameUImanager": ref("", "UIManagerGorvane"), "boltSpawnPoint": ref("BoltSpawnPoint"), "spawnCount": 20}}]),
         node("HandFillFlight", [at(0, 0, 10, 10), {"type": "BoltMoveController2D_New", "fields": {
             "gameUImanager": ref("", "UIManagerGorvane"), "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
-        node("ChestRoom", [at(0, 0, 10, 10), {"type": "ChestManager"}]),
-        node("RewardCards", [at(0, 0, 10, 10), {"type": "CardController"}]),
         # Last, so the scene-change tint covers everything else.
         node("SceneChangeEffect", [full(), image("#60606000", raycast=False)], active=False),
     ]

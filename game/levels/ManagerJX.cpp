@@ -405,11 +405,20 @@ void ManagerJX::AfterWinScreen(bool withMachineTutorial) {
   auto& engine = GetEngine();
   if (_zefkoPrefab && _zefkoPrefab->gameData && _zefkoPrefab->gameData->keyCount == 3) {
     if (auto* chest = engine.FindObjectOfType<ChestManager>(true)) {
-      chest->ActiveChest();
+      // Leaving the room goes on along this road: the win screen has already settled the level.
+      engine::Ref<ManagerJX> self(this);
+      chest->ActiveChest([self, withMachineTutorial] {
+        if (self) self->GoOnAfterWinScreen(withMachineTutorial);
+      });
       return;
     }
     Log().Warning("ManagerJX: three keys but no chest room in the scene; going on");
   }
+  GoOnAfterWinScreen(withMachineTutorial);
+}
+
+void ManagerJX::GoOnAfterWinScreen(bool withMachineTutorial) {
+  auto& engine = GetEngine();
   if (_gameManagerRusko) _gameManagerRusko->CallAfterWinScreen.Invoke();
   if (withMachineTutorial && _zefkoPrefab && _zefkoPrefab->currentLevelInd == 2) {
     if (auto* machine = engine.FindObjectOfType<MachineController>()) machine->MachineTutorial();

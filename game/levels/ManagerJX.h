@@ -124,6 +124,7 @@ class ManagerJX : public engine::Component, public engine::ui::ButtonCallReceive
   std::string RandomProbeUrl();
   void ShowNoConnection();
   void AfterWinScreen(bool withMachineTutorial);
+  void GoOnAfterWinScreen(bool withMachineTutorial);
   void Haptic();
 };
 

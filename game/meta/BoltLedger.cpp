@@ -95,6 +95,8 @@ const char* BoltLedger::Name(BoltCause cause) {
     case BoltCause::VideoGrant: return "video grant";
     case BoltCause::TopUp: return "top-up";
     case BoltCause::Truncation: return "truncation";
+    case BoltCause::ChestReward: return "chest reward";
+    case BoltCause::CardReward: return "card reward";
     case BoltCause::Other: return "other";
     case BoltCause::MachineDeposit: return "machine deposit";
     case BoltCause::DroneGift: return "drone gift";

@@ -21,6 +21,8 @@ enum class BoltCause {
   VideoGrant,   ///< a video's share of a hand's price
   TopUp,        ///< a hand within 3 of its price is made whole
   Truncation,   ///< the wallet's fraction dropped by a transfer
+  ChestReward,  ///< a chest room's bolts into the tally, or a chest's hand paid whole
+  CardReward,   ///< a reward card's bolts into the tally, or a card's hand paid whole
   Other,        ///< anything else (in-level bolts, offers), booked by whoever makes it
   MachineDeposit,  ///< wallet bolts poured into the hand machine's front hand (both sides booked)
   DroneGift,    ///< a golden drone's gift: the in-level drone's bolts, the machine drone's credit

@@ -61,6 +61,22 @@ std::vector<float> PayoutFactors(const std::string& text) {
   return out;
 }
 
+bool ReadDecimals(const std::string& text, std::vector<float>& out) {
+  out.clear();
+  for (const std::string& p : SplitComma(text)) {
+    float v = 0;
+    const char* b = p.data();
+    const char* e = b + p.size();
+    const auto r = std::from_chars(b, e, v);
+    if (p.empty() || r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) {
+      out.clear();
+      return false;
+    }
+    out.push_back(v);
+  }
+  return true;
+}
+
 int SaturatingInt(float value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483520.0f) return INT_MAX;  // the largest float below 2^31

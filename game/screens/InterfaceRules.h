@@ -24,6 +24,11 @@ int LockedHandCount(const std::vector<MachineHandsData>& hands);
 /// whatever the locale; blanks around a piece are ignored.
 std::vector<float> PayoutFactors(const std::string& text);
 
+/// `text` split on ",", each piece (blanks around it ignored) read as a decimal number with "."
+/// whatever the locale. False, with `out` emptied, when a piece is empty, not a number or not
+/// finite.
+bool ReadDecimals(const std::string& text, std::vector<float>& out);
+
 /// A float as an int, truncated toward zero and held within the int range (a non-number is 0).
 int SaturatingInt(float value);
 

@@ -154,7 +154,7 @@ TEST_F(LevelEffectsTest, AGemFollowsItsMovingTargetLandsIgnoringDepthAndReportsO
   auto* chest = room->AddComponent<game::ChestManager>();
   for (bool curveEndsAtZero : {true, false}) {
     SCOPED_TRACE(curveEndsAtZero);
-    chest->bookedReward = 0;
+    chest->landedGems = 0;
     engine::Object* target = e.CreateObject("Counter");
     target->GetTransform().SetPosition({2, 5, 3});
     engine::Object* gem = e.CreateObject("Gem");
@@ -178,12 +178,12 @@ TEST_F(LevelEffectsTest, AGemFollowsItsMovingTargetLandsIgnoringDepthAndReportsO
     if (curveEndsAtZero) {
       EXPECT_NEAR(gem->GetTransform().Position().x, -1, 0.11f);
     }
-    EXPECT_FLOAT_EQ(chest->bookedReward, 25) << "booked once";
+    EXPECT_EQ(chest->landedGems, 1) << "reported once";
     e.Step(kFrame);
     e.Step(kFrame);
     EXPECT_GT(target->GetTransform().LocalScale().x, 1.0f) << "the counter pulses";
     e.StepSeconds(0.5f, kFrame);
-    EXPECT_FLOAT_EQ(chest->bookedReward, 25);
+    EXPECT_EQ(chest->landedGems, 1);
     EXPECT_NEAR(target->GetTransform().LocalScale().x, 1, 1e-3f);
   }
 }

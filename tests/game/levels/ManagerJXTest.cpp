@@ -374,6 +374,12 @@ TEST_F(LevelSceneTest, TheWinButtonsOpenTheChestRoomOnTheCurrentThreeKeys) {
     EXPECT_EQ(chest->isActive, r.chestRoom);
     EXPECT_EQ(machineSteps, r.chestRoom ? 0 : 1);
     EXPECT_EQ(data->keyCount, r.keysAtWin) << "no key is taken back";
+    if (r.chestRoom) {
+      // Leaving the room goes on along the handler's road: the win screen is already done.
+      chest->LoseItClicked();
+      EXPECT_EQ(machineSteps, 1);
+      EXPECT_EQ(data->keyCount, 0);
+    }
   }
 }
 

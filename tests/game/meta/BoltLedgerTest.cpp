@@ -205,3 +205,45 @@ TEST_F(BoltBooksTest, AQuitWhileTheBoltsFlyKeepsTheBooksAtTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoltBooksTest, TheChestRoomAndTheCardsPayIntoTheBooks) {
+  Boot(economytest::kAdsReady, [](game::GameDatasGorvane& d) { d.levelInd = 7; });
+  // Level 7: the free card and both video cards, then the win screen pours the tally.
+  NextLevel(7);
+  auto* cards = e->FindObjectOfType<game::CardController>(true);
+  game::RewardList bolts;
+  bolts.firstCardReward.rewardType = game::RewardType::Bolt;
+  bolts.otherCardReward = {{game::RewardType::Hand, 0}, {game::RewardType::Bolt, 0}};
+  cards->rewardList = {bolts};
+  ui->LevelCompletedNewUI();
+  Step(0.1f);
+  cards->ChooseFirstCard(0);
+  Step(2.2f);
+  for (int c : {1, 2}) {
+    cards->ChooseWithAd(c);
+    Step(2.2f);
+  }
+  EXPECT_GT(Ledger().BookedFor(BoltAccount::Tally, BoltCause::CardReward), 0);
+  ExpectBooksBalance("level 7, three cards");
+  Step(6);
+  if (Shown(ui->fillHandControllerNormal->frameNoThanks)) ui->fillHandControllerNormal->FinalUiNoThanksClicked();
+  ExpectBooksBalance("level 7 over");
+
+  // Level 8 with three keys: the room pays, the player leaves early, the win screen pours.
+  NextLevel(8);
+  data->keyCount = 3;
+  auto* chest = e->FindObjectOfType<game::ChestManager>(true);
+  chest->handRoll = [] { return 0.0f; };
+  ui->LevelCompletedNewUI();
+  Step(0.1f);
+  for (int i = 0; i < 3; ++i) chest->OpenChest(i);
+  ExpectBooksBalance("level 8, three chests");
+  EXPECT_GT(Ledger().BookedFor(BoltAccount::Hand, BoltCause::ChestReward), 0) << "a hand from the third chest";
+  chest->LoseItClicked();
+  Step(6);
+  ExpectBooksBalance("level 8 over");
+}
+
+}  // namespace

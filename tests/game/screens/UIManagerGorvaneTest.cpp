@@ -329,7 +329,10 @@ TEST_F(InterfaceTest, TheNormalWinRoutingTable) {
       EXPECT_EQ(data->keyCount, 3);
     }
     EXPECT_GT(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 0);
-    // The rooms hand back to the win screen.
+    // Leaving the rooms hands back to the win screen.
+    Step(0.2f);
+    if (to == "chest") chest->LoseItClicked();
+    if (to == "cards") cards->NoThanksButtonClicked();
     Step(1.2f);
     EXPECT_TRUE(Shown(ui->levelCompletedAnimator));
     EXPECT_EQ(Count("Win_NormalLevel"), 1);

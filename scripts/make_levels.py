@@ -141,8 +141,13 @@ def robot_mix(n, wave, count, turret=False):
 def wave_positions(count, stop_z, far=False):
     """Spawn positions of a wave ahead of its stop, in rows of up to three across the road."""
     out = []
-    base = 15.0 if far else 7.5
-    gap = 2.0 if far else 1.5
+    if far:
+        # A turret's wave comes down both verges, clear of the machine standing at the road's end.
+        for i in range(count):
+            x = [-3.2, 3.2, -4.4, 4.4][i % 4]
+            out.append((x, 0.0, stop_z + 15.0 + 1.5 * i))
+        return out
+    base, gap = 7.5, 1.5
     for i in range(count):
         row, col = divmod(i, 3)
         across = min(3, count - row * 3)
@@ -166,16 +171,16 @@ def tutorial_robot(level):
     and put back, over and over, until the level starts."""
     body = {"resource": "Materials/Robot_Orange"}
     steel = {"resource": "Materials/RobotSteel"}
-    hips = obj("Hips", [comp("Rigidbody", mass=10, constraints=112), comp("CapsuleCollider", radius=0.35, height=1.8)], [
-        obj("Body", [mesh(CAPSULE, body)], pos=[0, 0, 0], scale=[0.6, 0.55, 0.45]),
-        obj("Head", [mesh(CUBE, body)], pos=[0, 0.72, 0], scale=[0.42, 0.38, 0.4]),
-        obj("Eyes", [mesh(CUBE, steel)], pos=[0, 0.76, -0.21], scale=[0.3, 0.08, 0.02]),
-        obj("LeftArm", [mesh(CAPSULE, steel)], pos=[-0.42, 0.05, 0], scale=[0.14, 0.35, 0.14]),
-        obj("RightArm", [mesh(CAPSULE, steel)], pos=[0.42, 0.05, 0], scale=[0.14, 0.35, 0.14]),
-    ], pos=[0, 0.95, 0], layer=2)
+    hips = obj("Hips", [comp("Rigidbody", mass=10, constraints=112), comp("CapsuleCollider", radius=0.3, height=1.5)], [
+        obj("Body", [mesh(CAPSULE, body)], pos=[0, 0, 0], scale=[0.5, 0.45, 0.4]),
+        obj("Head", [mesh(CUBE, body)], pos=[0, 0.62, 0], scale=[0.36, 0.34, 0.34]),
+        obj("Eyes", [mesh(CUBE, {"resource": "Materials/TurretBody"})], pos=[0, 0.65, -0.18], scale=[0.26, 0.07, 0.02]),
+        obj("LeftArm", [mesh(CAPSULE, steel)], pos=[-0.34, 0.02, 0], scale=[0.12, 0.3, 0.12]),
+        obj("RightArm", [mesh(CAPSULE, steel)], pos=[0.34, 0.02, 0], scale=[0.12, 0.3, 0.12]),
+    ], pos=[0, 0.76, 0], layer=2)
     return obj("TutorialRobot", [comp("TutorialRobotControl", hipsRigidbody={"object": level + "/TutorialRobot/Hips",
                                                                               "component": "Rigidbody"})],
-               [hips], pos=[-0.9, 0, 4.8], layer=2)
+               [hips], pos=[-0.3, 0, 5.0], layer=2)
 
 
 def scientist():

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/Barrow.h"
+#include "game/levels/HostageLevel.h"
 #include "game/levels/ManagerJX.h"
 #include "game/levels/MapParent.h"
 #include "game/levels/PlayerPoints.h"
@@ -348,6 +350,71 @@ TEST_F(LevelContentTest, TheTutorialsAndTheRewardScreensLandWhereTheirLevelsExpe
     Template t(*e, LevelName(n));
     EXPECT_GE(WalkRoad(t, false).endPoint, 0);
   }
+}
+
+TEST_F(LevelContentTest, EveryPropRobotKindAndStopComesInAlongTheLevelsAndEachWorksWhereItStands) {
+  std::set<game::BarrowType> props;
+  std::set<RobotType> kinds;
+  int turretLevels = 0, droneLevels = 0, machineLevels = 0, helmets = 0, katanas = 0, shields = 0, dynamite = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::set<game::BarrowType> here;
+    for (auto* b : t.root->GetComponentsInChildren<game::Barrow>(true)) here.insert(b->Type());
+    props.insert(here.begin(), here.end());
+    bool turret = false, hostageGuard = false;
+    for (auto* s : t.spawns) {
+      kinds.insert(s->robotType);
+      helmets += s->hasHelmet;
+      katanas += s->isKatana;
+      shields += s->hasShield;
+      dynamite += s->hasDynamite;
+      hostageGuard |= s->isHostageEnemy;
+      if (s->hasBarrow) {
+        EXPECT_TRUE(s->barrow) << s->GetObject().Name() << ": the platform it stands on";
+      }
+    }
+    for (size_t i = 0; i < t.points.size(); ++i) {
+      const PointControl* p = t.points[i];
+      if (p->isDoor) {
+        EXPECT_TRUE(here.count(game::BarrowType::Door)) << "a door point waits for a door to punch";
+      }
+      if (p->isHostage) {
+        EXPECT_NE(t.root->GetComponentInChildren<game::HostageLevel>(true), nullptr) << "the cage";
+        EXPECT_TRUE(hostageGuard) << "the cage's guard";
+      }
+      if (p->isGoldenDrone) {
+        EXPECT_EQ(i, 0u) << "the golden drone is offered at the first point only";
+      }
+      if (p->isTurret) {
+        turret = true;
+        EXPECT_TRUE(p->isStop);
+        engine::Transform* models = p->GetTransform().GetChild(0);
+        ASSERT_NE(models, nullptr);
+        EXPECT_EQ(models->GetObject().GetComponentsInChildren<game::TurretController>(true).size(), 4u) << "one per turret";
+      }
+    }
+    turretLevels += turret;
+    droneLevels += !t.points.empty() && t.points.front()->isGoldenDrone;
+    machineLevels += t.root->GetComponentInChildren<game::MachineController>(true) != nullptr;
+  }
+  using B = game::BarrowType;
+  for (B b : {B::Barrel, B::Box, B::Door, B::ScaffoldPlatform, B::DrumTower, B::DockPlatform, B::CaskPlatform, B::Temp, B::Key,
+              B::ChestForBluePrint, B::Hostage, B::Hammer, B::Trap}) {
+    EXPECT_TRUE(props.count(b)) << "prop " << static_cast<int>(b) << " is in no level";
+  }
+  for (RobotType k : {RobotType::Type1_Normal, RobotType::Type2_Cube, RobotType::Type3_Cylinder, RobotType::Wheeler,
+                      RobotType::Drone, RobotType::Boss, RobotType::GoldenBoss}) {
+    EXPECT_TRUE(kinds.count(k)) << "robot kind " << static_cast<int>(k) << " is in no level";
+  }
+  EXPECT_GT(helmets, 0);
+  EXPECT_GT(katanas, 0);
+  EXPECT_GT(shields, 0);
+  EXPECT_GT(dynamite, 0);
+  EXPECT_GE(turretLevels, 2) << "turret points beyond the tutorial";
+  EXPECT_GE(droneLevels, 1);
+  EXPECT_GE(machineLevels, 3) << "machine visits beyond its tutorial";
 }
 
 TEST_F(LevelContentTest, TheListsTheLevelIndexReachesAreLongEnoughForEveryLevel) {

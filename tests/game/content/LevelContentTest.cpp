@@ -19,6 +19,8 @@
 #include "game/bonus_car/BonusCarMovementController.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/core/GameDatasGorvane.h"
+#include "game/core/GameManager.h"
+#include "game/core/RemoteConfigValues.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/Barrow.h"
 #include "game/levels/HostageLevel.h"
@@ -28,6 +30,7 @@
 #include "game/levels/PointControl.h"
 #include "game/levels/TurretController.h"
 #include "game/meta/MachineController.h"
+#include "game/robots/EnemyInfoNew.h"
 #include "game/robots/EnemyMove.h"
 #include "game/robots/RobotSpawnerNew.h"
 #include "game/robots/RobotTypes.h"
@@ -214,6 +217,56 @@ TEST_F(LevelContentTest, ANormalLevelsRobotsCoverItsTargetsAndItsRoadReachesAWin
       const bool starts = s->enemyId == 0 || std::find(targets.begin(), targets.end() - 1, s->enemyId) != targets.end() - 1;
       EXPECT_TRUE(starts) << s->GetObject().Name() << " waits for a wave that never starts";
     }
+  }
+}
+
+// Plays levels through in the level scene: each wave killed where it stands, each door struck;
+// the levels chosen carry a key at the win point, a door, the hostage and a key, the scaffold's
+// robot and the golden boss.
+TEST_F(LevelContentTest, LevelsWithDoorsKeysHostageAndGoldenBossPlayThroughToTheirWin) {
+  for (int n : {6, 11, 12, 18}) {
+    SCOPED_TRACE(LevelName(n));
+    e = gametest::MakeGameEngine(dir);  // a fresh run: the last level's win flow stays behind
+    auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+    ASSERT_NE(data, nullptr);
+    data->levelInd = n;
+    data->openNormalLevel = true;
+    game::RemoteConfigValues::Of(*e).ShowGoldenDroneInGame = false;  // no offer to pause the run
+    game::ManagerJX* builder = gametest::StartLevelScene(*e);
+    ASSERT_NE(builder, nullptr);
+    game::GameManager* hub = game::GameManager::Instance(*e);
+    ASSERT_NE(hub, nullptr);
+    int wins = 0, fails = 0;
+    hub->GameWin.Add(nullptr, [&] { ++wins; });
+    hub->GameFail.Add(nullptr, [&] { ++fails; });
+    e->StepSeconds(2.2f, 1.0f / 60.0f);
+    builder = game::ManagerJX::Instance(*e);
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(builder->_gameUIManager);
+    builder->_gameUIManager->TapToPlayClicked();
+    ASSERT_TRUE(hub->RunGame());
+    PlayerPoints* path = PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    for (int tick = 0; tick < 240 && wins == 0 && fails == 0; ++tick) {
+      const PointControl* at = path->playerPointList[static_cast<size_t>(path->playerPosIndex)].Get();
+      if (path->isArrivePoint && at->isDoor) {
+        for (auto* b : e->FindObjectsOfType<game::Barrow>()) {
+          if (b->Type() == game::BarrowType::Door && !b->isDoorOpen) {
+            b->HitObject(false);
+            break;
+          }
+        }
+      } else if (path->isArrivePoint && at->isStop && !path->enemyList.empty() &&
+                 path->enemyList.front()->isReadyForMove) {  // the wave woken here, not the next one
+        if (auto* robot = path->enemyList.front()->GetObject().GetComponent<game::EnemyInfoNew>(); robot && !robot->isDead) {
+          robot->EnemyMakeDead();
+        }
+      }
+      e->StepSeconds(0.25f, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(wins, 1) << "stopped at point " << path->playerPosIndex << " with " << path->killedEnemyCount << " kills";
+    EXPECT_EQ(path->killedEnemyCount, path->targetCountForNextPos.back());
   }
 }
 

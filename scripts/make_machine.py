@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
 """Writes the greybox hand machine (Machine/HandMachine), the two golden drones
-(Props/GoldenDrone, Props/GoldenDroneMachine), their materials, and puts the machine at the end
-of the test levels' paths (Levels/Level2, Levels/Level3). Run from the repository root after
-scripts/make_stops.py (which writes Level2); commit the output."""
+(Props/GoldenDrone, Props/GoldenDroneMachine) and their materials; scripts/make_levels.py puts the
+machine at the end of the levels that visit it. Run from the repository root; commit the output."""
 
-import copy
 import json
 import math
 import os
@@ -258,34 +256,6 @@ def drone(name, machine_look):
                kids, active=False)
 
 
-def place_machine(level_path, z_offset=3.2):
-    path = os.path.join(RES, level_path + ".json")
-    with open(path) as f:
-        level = json.load(f)
-    level["children"] = [c for c in level["children"] if c.get("name") != M]
-    path_node = next(c for c in level["children"] if c.get("name") == "Path")
-    last = path_node["children"][-1]
-    x, y, z = last.get("transform", {}).get("position", [0, 0, 0])
-    level["children"].append({"name": M, "prefab": "Machine/HandMachine",
-                              "transform": {"position": [x, y, z + z_offset]}})
-    with open(path, "w") as f:
-        json.dump(level, f, indent=1)
-        f.write("\n")
-
-
-def level3():
-    """Level 3: a short walk, two waves, and the machine at the end."""
-    with open(os.path.join(RES, "Levels/Level1.json")) as f:
-        base = json.load(f)
-    lvl = copy.deepcopy(base)
-    lvl["name"] = "Level3"
-    text = json.dumps(lvl).replace('"Level1/', '"Level3/')
-    lvl = json.loads(text)
-    with open(os.path.join(RES, "Levels/Level3.json"), "w") as f:
-        json.dump(lvl, f, indent=1)
-        f.write("\n")
-
-
 def registry():
     """The level scene's registry names the two drone templates."""
     path = os.path.join(ROOT, "scenes", "Level.json")
@@ -312,9 +282,6 @@ def main():
     write("Machine/HandMachine", machine())
     write("Props/GoldenDrone", drone("GoldenDrone", False))
     write("Props/GoldenDroneMachine", drone("GoldenDroneMachine", True))
-    level3()
-    place_machine("Levels/Level2")
-    place_machine("Levels/Level3")
     registry()
 
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the designer data of the level's stops: the four turret models with their bullets and
 effects (Turrets/), the world map (WorldMap/WorldMap, two maps of walk points, stops, robots,
-pieces, cylinders, lines and the girl's cage; its figure's animations), and the test levels that
-show them (Levels/Level2 with a turret point and the scientist, Levels/Level5 a boss level).
-Greybox: primitives and flat colours. Run from the repository root; the output is committed."""
+pieces, cylinders, lines and the girl's cage; its figure's animations). The levels that use them
+are written by scripts/make_levels.py. Greybox: primitives and flat colours. Run from the repository root; the output is committed."""
 import copy
 import json
 import math
@@ -139,103 +138,6 @@ def turrets():
 
     for i, k in enumerate(["Gun", "Laser", "Bomb", "Double"]):
         model(k, i)
-
-
-# --- Levels ------------------------------------------------------------------------------------
-
-def point(name, pos, flags, children=(), win=False, rot=None):
-    marker = obj("Marker", [mesh(CYLINDER, {"resource": "Materials/PathWin" if win else "Materials/PathStop"})],
-                 pos=[0, 0.02, 0], scale=[0.9, 0.02, 0.9])
-    return obj(name, [comp("PointControl", **flags)], list(children) + [marker], pos=pos, rot=rot)
-
-
-def spawner(name, pos, rtype, colour, wave, **extra):
-    return obj(name, [comp("RobotSpawnerNew", robotType=rtype, robotColor=colour, enemyId=wave, **extra)], pos=pos, rot=[0, 180, 0])
-
-
-def scientist():
-    coat = material("Materials/ScientistCoat", "#F4F6FA")
-    skin = material("Materials/ScientistSkin", "#F0C8A0")
-    hair = material("Materials/ScientistHair", "#C9CED8")
-    ui = "ZefkoPrefabGorvane"
-    bubble = obj("Bubble", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("RectTransform")], [
-        obj("Panel", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 200], anchoredPosition=[0, 330]),
-                      comp("CanvasGroup", alpha=0),
-                      comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
-            obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-60, 0]),
-                         comp("Text", text="", fontSize=54, alignment=4, color="#1E2530")])])])
-    button = obj("ButtonCanvas", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("GraphicRaycaster"), comp("RectTransform")], [
-        obj("Button", [comp("RectTransform", anchorMin=[1, 0], anchorMax=[1, 0], sizeDelta=[300, 110], anchoredPosition=[-190, 760]),
-                       comp("Image", color="#2F7ED8", sprite={"resource": "UI/Sprites/Button"}, type=1),
-                       comp("Button", onClick=[{"target": {"object": "Level2/Scientist"}, "method": "GoToMap"}])], [
-            obj("Label", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-                          comp("Text", text="LET'S GO!", fontSize=50, alignment=4, color="#FFFFFF")])])], active=False)
-    man = obj("Scientist", [
-        comp("SplinePathFollower", spline={"object": "Level2/ScientistPath", "component": "SplinePath"}, followSpeed=1.2),
-        comp("ScientistController", splineComputer={"object": "Level2/ScientistPath", "component": "SplinePath"},
-             canvas={"object": "Level2/Scientist/ButtonCanvas"},
-             bubbleCanvasGroup={"object": "Level2/Scientist/Bubble/Panel", "component": "CanvasGroup"},
-             bubbleText={"object": "Level2/Scientist/Bubble/Panel/Text", "component": "Text"},
-             buttonText={"object": "Level2/Scientist/ButtonCanvas/Button/Label", "component": "Text"})], [
-        obj("Body", [mesh(CAPSULE, coat)], pos=[0, 0.8, 0], scale=[0.5, 0.8, 0.4]),
-        obj("Head", [mesh(SPHERE, skin)], pos=[0, 1.75, 0], scale=0.38),
-        obj("Hair", [mesh(SPHERE, hair)], pos=[0, 1.86, -0.04], scale=[0.4, 0.22, 0.36]),
-        obj("Glasses", [mesh(CUBE, {"resource": "Materials/TurretBody"})], pos=[0, 1.78, 0.18], scale=[0.3, 0.06, 0.04]),
-        bubble, button], pos=[1.9, 0, 3.4], rot=[0, -30, 0])
-    path = obj("ScientistPath", [comp("SplinePath", points=[[1.9, 0, 3.4], [1.5, 0, 4.4], [1.3, 0, 5.4]])])
-    return [man, path]
-
-
-def level2():
-    """A turret point at the second stop: the wave walks at the turret from far away."""
-    models = obj("Turrets", children=[{"name": k + "Turret", "prefab": "Turrets/%sTurret" % k,
-                                       "transform": {"position": [0, 1.0, 1.9], "scale": 0.8}}
-                                      for k in ["Gun", "Laser", "Bomb", "Double"]])
-    lv = obj("Level2", children=[
-        obj("Path", [comp("PlayerPoints", targetCountForNextPos=[2, 6], isBonusLevel=False)], [
-            point("P0", [0, 0, 0], {"isStop": True}),
-            point("P1", [0, 0, 6], {}),
-            point("P2", [0, 0, 12], {"isStop": True, "isTurret": True}, [models]),
-            point("P3", [0, 0, 18], {"isWinScreen": True}, win=True),
-            point("P4", [0, 0, 22], {"isMachine": True}),
-        ]),
-        obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], [
-            spawner("Spawn0", [-1.6, 0, 8], 0, 0, 0),
-            spawner("Spawn1", [1.6, 0, 9], 0, 3, 0),
-            spawner("Spawn2", [-2.5, 0, 27], 0, 5, 2, isTurretEnemy=True),
-            spawner("Spawn3", [0, 0, 29], 1, 1, 2, isTurretEnemy=True),
-            spawner("Spawn4", [2.5, 0, 28], 0, 2, 2, isTurretEnemy=True),
-            spawner("Spawn5", [-1, 0, 32], 2, 3, 2, isTurretEnemy=True),
-        ])]),
-        obj("Floor", [comp("BoxCollider", size=[40, 1, 80])], pos=[0, -0.5, 16]),
-        *scientist(),
-    ])
-    write("Levels/Level2", lv)
-
-
-def level5():
-    """A boss level: one wave, then the boss jumps into the arena; its death opens the boss win
-    and the world map."""
-    jumps = obj("BossJumps", children=[
-        obj("Jump0", pos=[0, 1.5, 17]), obj("Jump1", pos=[0, 2.5, 15]),
-        obj("Jump2", children=[obj("Landing", [particle(loop=False, startColor=[0.9, 0.8, 0.6, 1], rateOverTime=200, shapeAngle=90,
-                                                         startSpeed=3, startSize=0.3)], active=False)], pos=[0, 0, 13])])
-    lv = obj("Level5", children=[
-        obj("Path", [comp("PlayerPoints", targetCountForNextPos=[2, 3], isBonusLevel=False,
-                          bossJumpPointsParent={"object": "Level5/BossJumps"})], [
-            point("P0", [0, 0, 0], {"isStop": True}),
-            point("P1", [0, 0, 5], {}),
-            point("P2", [0, 0, 9], {"isBoss": True}, win=True),
-        ]),
-        jumps,
-        obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], [
-            spawner("Spawn0", [-1.6, 0, 8], 0, 0, 0),
-            spawner("Spawn1", [1.6, 0, 9], 0, 3, 0),
-            spawner("Boss", [0, 0, 22], 5, 0, 2, bossType=0),
-        ])]),
-        obj("Floor", [comp("BoxCollider", size=[40, 1, 80])], pos=[0, -0.5, 16]),
-    ])
-    write("Levels/Level5", lv)
 
 
 # --- World map ---------------------------------------------------------------------------------
@@ -395,8 +297,6 @@ def world_map():
 
 def main():
     turrets()
-    level2()
-    level5()
     world_map()
 
 

@@ -222,7 +222,8 @@ TEST_F(LevelSceneTest, TemplatesLoadAsChosenAndMissingOnesFallBack) {
   const Row rows[] = {
       {4, false, "level_04_started_bonus", true, false},  // the on-foot bonus run
       {9, false, "level_09_started_bonus", true, false},  // the car run (no path of its own)
-      {7, false, "level_07_started", false, true},        // no Level7: the first level
+      {7, false, "level_07_started", false, false},       // a designed level
+      {31, false, "level_31_started", false, true},       // past the designed levels: the first level
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.event);

@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below.
+
+Every level is a straight road along +z: the first stop at the origin, one stop per wave 12
+units apart (a walk-through point between the first two, where the bolt chest comes), then the
+win point and the machine point (normal levels) or the boss arena (boss levels). Robots come
+from spawn points that name the shared robot templates; props, keys, turrets and the machine
+are prefab copies. Run from the repository root after scripts/make_stops.py, make_props.py and
+make_machine.py (their prefabs are named here); commit the output."""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_stops import CAPSULE, CUBE, CYLINDER, SPHERE, comp, material, mesh, obj, particle, write  # noqa: E402
+
+STOP_GAP = 12.0          # road between two stops
+WIN_AFTER = 6.0          # the win point after the last stop
+MACHINE_AFTER = 4.0      # the machine point after the win point
+MACHINE_BEYOND = 3.2     # the machine stands this far past its point
+TOTAL = 30
+
+# Robot kinds and their colour counts (robotType, colours).
+NORMAL, CUBE_R, CYLINDER_R, WHEELER, DRONE, BOSS, GOLDEN = 0, 1, 2, 3, 4, 5, 6
+COLOURS = {NORMAL: 6, CUBE_R: 3, CYLINDER_R: 4, WHEELER: 4, DRONE: 4, BOSS: 3}
+
+# The designer table. waves: robots per wave (the kill targets are their running sums);
+# boss: (bossType, colour) of a boss level (type 2 is the boxer); turret: the wave met at a
+# turret point; key: the wave whose end collects the key (it waits at the next point); drone: a golden drone offer
+# at the first point; machine: the hand machine at the end of the road; golden: the wave the
+# golden boss joins; props: (prop, wave) pairs standing by that wave; door: the wave whose stop
+# is behind a door; hostage: the wave whose stop holds the hostage cage.
+LEVELS = {
+    1: dict(waves=[2, 3], tutorial=True),
+    2: dict(waves=[2, 4], machine=True, scientist=True),
+    3: dict(waves=[2, 4], turret=1, machine=True),
+    4: dict(waves=[3, 3]),
+    5: dict(waves=[2], boss=(0, 0)),
+    6: dict(waves=[3, 3, 2], drone=True, key=2),
+    7: dict(waves=[3, 4], props=[("Barrel", 0)]),
+    8: dict(waves=[3, 3, 3], key=0, turret=2, machine=True),
+    9: dict(waves=[4, 4], props=[("Box", 0), ("Temp", 1)]),
+    10: dict(waves=[3, 3], boss=(1, 0)),
+    11: dict(waves=[3, 4, 3], drone=True, door=2, props=[("Barrel", 1)]),
+    12: dict(waves=[4, 4], golden=1, props=[("ScaffoldPlatform", 0)]),
+    13: dict(waves=[3, 4, 4], key=1, machine=True, props=[("Box", 2)]),
+    14: dict(waves=[4, 5], props=[("DrumTower", 0), ("Hammer", 1)]),
+    15: dict(waves=[4, 3], boss=(2, 0)),
+    16: dict(waves=[4, 4, 4], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
+    17: dict(waves=[4, 4, 4], props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
+    18: dict(waves=[4, 5, 4], key=1, machine=True, hostage=2),
+    19: dict(waves=[5, 5], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
+    20: dict(waves=[4, 4, 3], boss=(0, 1), props=[("Barrel", 1)]),
+    21: dict(waves=[5, 4, 5], key=0, drone=True, door=2),
+    22: dict(waves=[5, 5, 4], golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
+    23: dict(waves=[4, 5, 5], key=2, turret=1, machine=True),
+    24: dict(waves=[5, 5, 5], props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
+    25: dict(waves=[5, 4, 4], boss=(1, 1), props=[("DrumTower", 0)]),
+    26: dict(waves=[5, 5, 5], key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
+    27: dict(waves=[5, 6, 5], door=2, props=[("Barrel", 0), ("Box", 2)]),
+    28: dict(waves=[5, 5, 6], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
+    29: dict(waves=[6, 6, 5], golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
+    30: dict(waves=[5, 5, 5], boss=(1, 2), props=[("Barrel", 1), ("Trap", 2)]),
+}
+
+# Where each prop stands by its wave's stop (x, z ahead of the stop); the barrel stands among
+# the robots, the platforms and the target at the roadside within the arms' reach.
+PROP_PLACE = {
+    "Barrel": (0.0, 7.5), "Box": (-2.4, 5.5), "Temp": (2.6, 5.5), "Hammer": (2.6, 6.0),
+    "Trap": (-2.4, 6.5), "DrumTower": (-2.6, 8.5), "CaskPlatform": (2.6, 8.5),
+    "DockPlatform": (-2.6, 9.0), "ChestForBluePrint": (2.4, 4.5), "ScaffoldPlatform": (2.2, 9.5),
+}
+
+
+def prefab_copy(name, prefab, pos, rot=0, scale=None):
+    o = {"name": name, "prefab": prefab, "transform": {"position": [round(v, 3) for v in pos], "rotation": [0, rot, 0]}}
+    if scale is not None:
+        o["transform"]["scale"] = scale
+    return o
+
+
+def point(name, z, flags, children=(), win=False):
+    marker = obj("Marker", [mesh(CYLINDER, {"resource": "Materials/PathWin" if win else "Materials/PathStop"})],
+                 pos=[0, 0.02, 0], scale=[0.9, 0.02, 0.9])
+    return obj(name, [comp("PointControl", **flags)], list(children) + [marker], pos=[0, 0, z])
+
+
+def spawner(name, pos, rtype, colour, wave, **extra):
+    return obj(name, [comp("RobotSpawnerNew", robotType=rtype, robotColor=colour, enemyId=wave, **extra)],
+               pos=[round(v, 3) for v in pos], rot=[0, 180, 0])
+
+
+# --- The robot mix ------------------------------------------------------------------------------
+
+def kinds_for(n):
+    """The robot kinds a level draws from, with weights: later levels mix in more kinds."""
+    if n <= 3:  # the first levels teach the tap on the plainest robots
+        return [(NORMAL, 4), (CUBE_R, 1), (CYLINDER_R, 1)]
+    k = [(NORMAL, 6), (CUBE_R, 2), (CYLINDER_R, 2)]
+    if n >= 7:
+        k.append((WHEELER, 1))
+    if n >= 9:
+        k.append((DRONE, 1))
+    if n >= 16:
+        k += [(CUBE_R, 1), (WHEELER, 1)]
+    return k
+
+
+def robot_mix(n, wave, count, turret=False):
+    """The robots of one wave as (robotType, colour, extras) in spawn order; the level's number
+    seeds the draw so the table always writes the same levels."""
+    rng = random.Random(n * 97 + wave * 13)
+    kinds = kinds_for(n)
+    if turret:  # the turret's targets walk from far away: no fliers nor fast wheels
+        kinds = [(t, w) for t, w in kinds if t in (NORMAL, CUBE_R, CYLINDER_R)]
+    pool = [t for t, w in kinds for _ in range(w)]
+    out = []
+    for i in range(count):
+        t = pool[rng.randrange(len(pool))]
+        if t in (WHEELER, DRONE) and any(r[0] in (WHEELER, DRONE) for r in out):
+            t = NORMAL  # one fast or flying robot a wave at most
+        colours = min(COLOURS[t], 2 + n // 4)
+        colour = rng.randrange(colours)
+        extra = {}
+        if t == NORMAL:
+            if n >= 4 and rng.random() < min(0.6, 0.1 + n * 0.02):
+                extra.update(hasHelmet=True, helmet=rng.randrange(min(9, 2 + n // 3)))
+            if n >= 6 and rng.random() < min(0.45, n * 0.015):
+                extra["isKatana"] = True
+        if t == CUBE_R and not turret:
+            if n >= 8 and rng.random() < 0.5:
+                extra["hasShield"] = True
+            elif n >= 11 and rng.random() < 0.4:
+                extra["hasDynamite"] = True
+        if turret:
+            extra["isTurretEnemy"] = True
+        out.append((t, colour, extra))
+    return out
+
+
+def wave_positions(count, stop_z, far=False):
+    """Spawn positions of a wave ahead of its stop, in rows of up to three across the road."""
+    out = []
+    if far:
+        # A turret's wave comes down both verges, clear of the machine standing at the road's end.
+        for i in range(count):
+            x = [-3.2, 3.2, -4.4, 4.4][i % 4]
+            out.append((x, 0.0, stop_z + 15.0 + 1.5 * i))
+        return out
+    base, gap = 7.5, 1.5
+    for i in range(count):
+        row, col = divmod(i, 3)
+        across = min(3, count - row * 3)
+        xs = {1: [0.0], 2: [-1.6, 1.6], 3: [-2.0, 0.0, 2.0]}[across]
+        x = xs[col] + (0.4 if row % 2 else 0.0)
+        z = stop_z + base + row * gap + (0.5 * col if across > 1 else 0.0)
+        out.append((x, 0.0, z))
+    return out
+
+
+# --- Special objects ------------------------------------------------------------------------------
+
+def turret_models():
+    return obj("Turrets", children=[{"name": k + "Turret", "prefab": "Turrets/%sTurret" % k,
+                                     "transform": {"position": [0, 1.0, 1.9], "scale": 0.8}}
+                                    for k in ["Gun", "Laser", "Bomb", "Double"]])
+
+
+def tutorial_robot(level):
+    """The demonstration before the first tap: a greybox robot that is thrown up and to the right
+    and put back, over and over, until the level starts."""
+    body = {"resource": "Materials/Robot_Orange"}
+    steel = {"resource": "Materials/RobotSteel"}
+    hips = obj("Hips", [comp("Rigidbody", mass=10, constraints=112), comp("CapsuleCollider", radius=0.3, height=1.5)], [
+        obj("Body", [mesh(CAPSULE, body)], pos=[0, 0, 0], scale=[0.5, 0.45, 0.4]),
+        obj("Head", [mesh(CUBE, body)], pos=[0, 0.62, 0], scale=[0.36, 0.34, 0.34]),
+        obj("Eyes", [mesh(CUBE, {"resource": "Materials/TurretBody"})], pos=[0, 0.65, -0.18], scale=[0.26, 0.07, 0.02]),
+        obj("LeftArm", [mesh(CAPSULE, steel)], pos=[-0.34, 0.02, 0], scale=[0.12, 0.3, 0.12]),
+        obj("RightArm", [mesh(CAPSULE, steel)], pos=[0.34, 0.02, 0], scale=[0.12, 0.3, 0.12]),
+    ], pos=[0, 0.76, 0], layer=2)
+    return obj("TutorialRobot", [comp("TutorialRobotControl", hipsRigidbody={"object": level + "/TutorialRobot/Hips",
+                                                                              "component": "Rigidbody"})],
+               [hips], pos=[-0.3, 0, 5.0], layer=2)
+
+
+def scientist():
+    coat = material("Materials/ScientistCoat", "#F4F6FA")
+    skin = material("Materials/ScientistSkin", "#F0C8A0")
+    hair = material("Materials/ScientistHair", "#C9CED8")
+    bubble = obj("Bubble", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("RectTransform")], [
+        obj("Panel", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 200], anchoredPosition=[0, 330]),
+                      comp("CanvasGroup", alpha=0),
+                      comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+            obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-60, 0]),
+                         comp("Text", text="", fontSize=54, alignment=4, color="#1E2530")])])])
+    button = obj("ButtonCanvas", [comp("Canvas", sortingOrder=5), comp("CanvasScaler"), comp("GraphicRaycaster"), comp("RectTransform")], [
+        obj("Button", [comp("RectTransform", anchorMin=[1, 0], anchorMax=[1, 0], sizeDelta=[300, 110], anchoredPosition=[-190, 760]),
+                       comp("Image", color="#2F7ED8", sprite={"resource": "UI/Sprites/Button"}, type=1),
+                       comp("Button", onClick=[{"target": {"object": "Level2/Scientist"}, "method": "GoToMap"}])], [
+            obj("Label", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                          comp("Text", text="LET'S GO!", fontSize=50, alignment=4, color="#FFFFFF")])])], active=False)
+    man = obj("Scientist", [
+        comp("SplinePathFollower", spline={"object": "Level2/ScientistPath", "component": "SplinePath"}, followSpeed=1.2),
+        comp("ScientistController", splineComputer={"object": "Level2/ScientistPath", "component": "SplinePath"},
+             canvas={"object": "Level2/Scientist/ButtonCanvas"},
+             bubbleCanvasGroup={"object": "Level2/Scientist/Bubble/Panel", "component": "CanvasGroup"},
+             bubbleText={"object": "Level2/Scientist/Bubble/Panel/Text", "component": "Text"},
+             buttonText={"object": "Level2/Scientist/ButtonCanvas/Button/Label", "component": "Text"})], [
+        obj("Body", [mesh(CAPSULE, coat)], pos=[0, 0.8, 0], scale=[0.5, 0.8, 0.4]),
+        obj("Head", [mesh(SPHERE, skin)], pos=[0, 1.75, 0], scale=0.38),
+        obj("Hair", [mesh(SPHERE, hair)], pos=[0, 1.86, -0.04], scale=[0.4, 0.22, 0.36]),
+        obj("Glasses", [mesh(CUBE, {"resource": "Materials/TurretBody"})], pos=[0, 1.78, 0.18], scale=[0.3, 0.06, 0.04]),
+        bubble, button], pos=[1.9, 0, 3.4], rot=[0, -30, 0])
+    path = obj("ScientistPath", [comp("SplinePath", points=[[1.9, 0, 3.4], [1.5, 0, 4.4], [1.3, 0, 5.4]])])
+    return [man, path]
+
+
+def boss_jumps(boss_z):
+    landing = obj("Landing", [particle(loop=False, startColor=[0.9, 0.8, 0.6, 1], rateOverTime=200, shapeAngle=90,
+                                       startSpeed=3, startSize=0.3)], active=False)
+    return obj("BossJumps", children=[
+        obj("Jump0", pos=[0, 1.5, boss_z + 8]), obj("Jump1", pos=[0, 2.5, boss_z + 6]),
+        obj("Jump2", children=[landing], pos=[0, 0, boss_z + 4])])
+
+
+# --- One level ------------------------------------------------------------------------------------
+
+def level(n, row):
+    name = "Level%d" % n
+    waves = row["waves"]
+    boss = row.get("boss")
+    targets = []
+    for w in waves:
+        targets.append((targets[-1] if targets else 0) + w)
+    stops = [i * STOP_GAP for i in range(len(waves))]
+    # The path: a stop per wave, a walk-through point after the first, the end of the road.
+    points = []
+    for i, z in enumerate(stops):
+        flags = {"isStop": True}
+        children = []
+        if i == 0 and row.get("drone"):
+            flags["isGoldenDrone"] = True
+        if row.get("turret") == i:
+            flags["isTurret"] = True
+            children.append(turret_models())
+        if row.get("hostage") == i:
+            flags["isHostage"] = True
+        if i > 0 and row.get("door") == i:
+            # The door point stands before the stop; the door is punched open to walk on.
+            points.append(point("Door%d" % i, z - 6, {"isDoor": True}))
+        elif i == 1:
+            points.append(point("Walk", z - 6, {}))
+        points.append(point("Stop%d" % i, z, flags, children))
+    if len(waves) == 1:
+        points.append(point("Walk", stops[-1] + 5, {}))
+    stop_points = [p for p in points if p["name"].startswith("Stop")]
+    last = stops[-1]
+    extra_objects = []
+    if boss:
+        boss_z = last + 9
+        if len(waves) > 1:
+            points.append(point("Walk%d" % len(waves), last + 5, {}))
+        points.append(point("Arena", boss_z, {"isBoss": True}, win=True))
+        extra_objects.append(boss_jumps(boss_z))
+        targets.append(targets[-1] + 1)  # the boss's wave: its death ends the level, not a kill count
+    else:
+        points.append(point("Win", last + WIN_AFTER, {"isWinScreen": True}, win=True))
+        points.append(point("Machine", last + WIN_AFTER + MACHINE_AFTER, {"isMachine": True}))
+    if row.get("key") is not None:
+        # The key waits at the point after the stop whose wave brings it: the wave's end sends it
+        # to the counter.
+        at = points[points.index(stop_points[row["key"]]) + 1]
+        flags = at["components"][0].setdefault("fields", {})
+        assert not flags.get("isTurret") and not flags.get("isDoor") and not flags.get("isBoss"), (n, "key point")
+        flags["isKey"] = True
+        at["children"].insert(0, prefab_copy("Key", "Props/Key", [1.2, 0, 3]))
+    names = ["P%d" % i for i in range(len(points))]
+    for p, pn in zip(points, names):
+        p["name"] = pn
+
+    path_fields = dict(targetCountForNextPos=targets, isBonusLevel=False)
+    if boss:
+        path_fields["bossJumpPointsParent"] = {"object": name + "/BossJumps"}
+    path = obj("Path", [comp("PlayerPoints", **path_fields)], points)
+
+    # Robots, wave by wave, then the boss.
+    spawns = []
+    props = []
+    killed = 0
+    for i, (count, z) in enumerate(zip(waves, stops)):
+        turret = row.get("turret") == i
+        mix = robot_mix(n, i, count, turret)
+        if row.get("golden") == i:
+            mix[-1] = (GOLDEN, 0, {})
+        if n == 1 and i == 0:
+            mix = [(NORMAL, 0, {"showTapTutorial": True}), (NORMAL, 3, {"hasHelmet": True, "helmet": 1})]
+        if n == 1 and i == 1:
+            mix = [(NORMAL, 5, {}), (CUBE_R, 1, {}), (CYLINDER_R, 3, {})]
+        positions = wave_positions(count, z, far=turret)
+        if row.get("hostage") == i:
+            # The cage stands at the road's side; its guard walks to it rather than at the player.
+            props.append(prefab_copy("Hostage", "Props/Hostage", [-1.6, 0, z + 5]))
+            mix[-1] = (NORMAL, mix[-1][1], {"isHostageEnemy": True})
+            positions[-1] = (1.4, 0.0, z + 9.5)
+        for j, ((t, colour, extra), pos) in enumerate(zip(mix, positions)):
+            spawns.append(spawner("Spawn%d" % len(spawns), pos, t, colour, killed, **extra))
+        for prop, wave in row.get("props", []):
+            if wave != i:
+                continue
+            x, dz = PROP_PLACE[prop]
+            pname = "%s%d" % (prop, i)
+            props.append(prefab_copy(pname, "Props/" + prop, [x, 0, z + dz]))
+            if prop == "ScaffoldPlatform":
+                # A robot waits on the platform; shaking the platform apart brings it down.
+                spawns.append(spawner("Spawn%d" % len(spawns), [x, 1.1, z + dz], CUBE_R, 1, killed, isIdleEnemy=True,
+                                      hasBarrow=True, barrow={"object": "%s/Props/%s" % (name, pname), "component": "Barrow"}))
+                targets[i:] = [t + 1 for t in targets[i:]]
+                waves = list(waves)
+                waves[i] += 1
+        if row.get("door") == i and i > 0:
+            props.append(prefab_copy("Door%d" % i, "Props/Door", [0, 0, z - 1.5]))
+        killed += waves[i]
+    if boss:
+        btype, bcolour = boss
+        spawns.append(spawner("Boss", [0, 0, last + 9 + 13], BOSS, bcolour, killed, bossType=btype))
+    path["components"][0]["fields"]["targetCountForNextPos"] = targets
+
+    children = [path] + extra_objects
+    children.append(obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], spawns)]))
+    if props:
+        children.append(obj("Props", children=props))
+    road = (last + 30) if boss else (last + WIN_AFTER + MACHINE_AFTER + 12)
+    # The floor reaches 20 behind the start too: limp robots thrown back land on it.
+    children.append(obj("Floor", [comp("BoxCollider", size=[40, 1, road + 20])], pos=[0, -0.5, (road - 20) / 2]))
+    if row.get("tutorial"):
+        children.append(tutorial_robot(name))
+    if row.get("scientist"):
+        children += scientist()
+    if row.get("machine"):
+        children.append(prefab_copy("HandMachine", "Machine/HandMachine",
+                                    [0, 0, last + WIN_AFTER + MACHINE_AFTER + MACHINE_BEYOND]))
+        children[-1]["transform"].pop("rotation")
+    return obj(name, children=children)
+
+
+def main():
+    for n in range(1, TOTAL + 1):
+        write("Levels/Level%d" % n, level(n, LEVELS[n]))
+
+
+if __name__ == "__main__":
+    main()

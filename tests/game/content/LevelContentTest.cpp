@@ -1,0 +1,519 @@
+// The shipped level templates, checked by kind: every level loads and spawns cleanly, a normal
+// level's road can be won, a boss level brings its boss, the two bonus runs can end, and the
+// designer lists the level index reaches are long enough for every level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "tests/game/GameTestEngine.h"
+#include "game/bonus_car/BonusCarMovementController.h"
+#include "game/core/GameConfigGorvane.h"
+#include "game/core/GameDatasGorvane.h"
+#include "game/core/GameManager.h"
+#include "game/core/RemoteConfigValues.h"
+#include "game/core/ZefkoPrefabGorvane.h"
+#include "game/levels/Barrow.h"
+#include "game/levels/HostageLevel.h"
+#include "game/levels/ManagerJX.h"
+#include "game/levels/MapParent.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/levels/PointControl.h"
+#include "game/levels/TurretController.h"
+#include "game/meta/MachineController.h"
+#include "game/robots/EnemyInfoNew.h"
+#include "game/robots/EnemyMove.h"
+#include "game/robots/RobotSpawnerNew.h"
+#include "game/robots/RobotTypes.h"
+#include "game/robots/TutorialRobotControl.h"
+#include "game/screens/UIManagerGorvane.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using game::PlayerPoints;
+using game::PointControl;
+using game::RobotSpawnerNew;
+using game::RobotType;
+
+constexpr int kLevels = 30;
+
+bool IsBossLevel(int n) { return n % 5 == 0; }
+/// The levels whose normal win opens the reward cards (the win screens' rule).
+bool IsCardLevel(int n) { return n >= 7 && (n % 5 == 2 || n % 5 == 4) && n != 9; }
+
+/// The error lines logged since the last clear, one a line.
+std::string Errors(engine::Engine& e) {
+  std::string out;
+  for (const auto& line : e.Log().Captured()) {
+    if (line.level == engine::LogLevel::Error) out += line.text + "\n";
+  }
+  return out;
+}
+
+std::string LevelName(int n) { return "Levels/Level" + std::to_string(n); }
+
+/// One template, read from its loaded original (templates are never woken).
+struct Template {
+  engine::Object* root = nullptr;
+  PlayerPoints* path = nullptr;
+  std::vector<PointControl*> points;
+  std::vector<RobotSpawnerNew*> spawns;
+
+  explicit Template(engine::Engine& e, const std::string& name) {
+    root = e.Service<engine::Resources>().Load(name);
+    if (!root) return;
+    path = root->GetComponentInChildren<PlayerPoints>(true);
+    if (path) {
+      for (engine::Transform* c : path->GetTransform().Children()) {
+        if (auto* p = c->GetObject().GetComponent<PointControl>()) points.push_back(p);
+      }
+    }
+    spawns = root->GetComponentsInChildren<RobotSpawnerNew>(true);
+  }
+  int CountWave(int enemyId, bool countBoss = false) const {
+    int n = 0;
+    for (auto* s : spawns) n += s->enemyId == enemyId && (countBoss || s->robotType != RobotType::Boss);
+    return n;
+  }
+  int NonBossRobots() const {
+    int n = 0;
+    for (auto* s : spawns) n += s->robotType != RobotType::Boss;
+    return n;
+  }
+};
+
+/// Walks a template's road as a player who kills every robot of each wave: the stops in order
+/// each take the next kill target; returns the index of the point the walk ends at (-1 when a
+/// wave cannot reach its target) and the kills at that point.
+struct Walk {
+  int endPoint = -1;
+  int killed = 0;
+  std::string fault;
+};
+Walk WalkRoad(const Template& t, bool stopAtBoss) {
+  Walk w;
+  const auto& targets = t.path->targetCountForNextPos;
+  size_t wave = 0;
+  for (size_t i = 0; i < t.points.size(); ++i) {
+    const PointControl* p = t.points[i];
+    if (p->isWinScreen || (stopAtBoss && p->isBoss)) {
+      w.endPoint = static_cast<int>(i);
+      return w;
+    }
+    if (!p->isStop) continue;
+    if (wave >= targets.size()) {
+      w.fault = "a stop after the last kill target: its robots never come";
+      return w;
+    }
+    // The robots that wake here are those whose wave starts at the kills so far.
+    const int awake = t.CountWave(w.killed);
+    if (awake < targets[wave] - w.killed) {
+      w.fault = "stop " + std::to_string(i) + " wakes " + std::to_string(awake) + " robots for " +
+                std::to_string(targets[wave] - w.killed) + " kills";
+      return w;
+    }
+    w.killed = targets[wave++];
+    if (i + 1 >= t.points.size()) {
+      w.fault = "no point after the stop at which wave " + std::to_string(wave - 1) + " ends";
+      return w;
+    }
+  }
+  w.fault = "the road ends without a win or boss point";
+  return w;
+}
+
+class LevelContentTest : public ::testing::Test {
+ protected:
+  LevelContentTest() : dir(gametest::FreshDataDir("levels")), e(gametest::MakeGameEngine(dir)) {}
+  ~LevelContentTest() override {
+    e.reset();
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  std::unique_ptr<engine::Engine> e;
+};
+
+TEST_F(LevelContentTest, EveryLevelTemplateLoadsWithoutErrorsAndEverySpawnPointNamesATemplate) {
+  auto& res = e->Service<engine::Resources>();
+  std::vector<std::string> names;
+  for (int n = 1; n <= kLevels; ++n) names.push_back(LevelName(n));
+  names.push_back("Levels/BonusLevelType1");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    e->Log().ClearCaptured();
+    Template t(*e, name);
+    ASSERT_NE(t.root, nullptr);
+    EXPECT_EQ(Errors(*e), "");
+    ASSERT_NE(t.path, nullptr);
+    ASSERT_FALSE(t.path->targetCountForNextPos.empty());
+    ASSERT_FALSE(t.points.empty());
+    EXPECT_TRUE(t.root->GetComponentInChildren<engine::BoxCollider>(true)) << "a floor for the limp robots";
+    for (size_t k = 1; k < t.path->targetCountForNextPos.size(); ++k) {
+      EXPECT_LT(t.path->targetCountForNextPos[k - 1], t.path->targetCountForNextPos[k]) << "targets rise";
+    }
+    for (RobotSpawnerNew* s : t.spawns) {
+      // A random colour draws again each time: ten draws reach every colour it may take.
+      for (int draw = 0; draw < 10; ++draw) {
+        const std::string robot = s->ResourcePath();
+        if (!res.Load(robot)) {
+          ADD_FAILURE() << s->GetObject().Name() << " names \"" << robot << "\", which does not exist";
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LevelContentTest, EachLevelSceneSpawnsEveryRobotOfItsTemplateWithoutAnError) {
+  auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+  ASSERT_NE(data, nullptr);
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    data->levelInd = n;
+    data->openNormalLevel = true;  // a bonus index's normal level
+    e->Log().ClearCaptured();
+    ASSERT_NE(gametest::StartLevelScene(*e), nullptr);
+    for (int i = 0; i < 50; ++i) e->Step(1.0f / 60.0f);  // the path reads its robots at 0.7 s
+    EXPECT_EQ(Errors(*e), "");
+    EXPECT_FALSE(e->Log().Contains("is played instead", engine::LogLevel::Error));
+    PlayerPoints* path = PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    Template t(*e, LevelName(n));
+    EXPECT_EQ(path->enemyList.size(), t.spawns.size()) << "one robot per spawn point";
+    EXPECT_EQ(path->playerPointList.size(), t.points.size());
+  }
+}
+
+TEST_F(LevelContentTest, ANormalLevelsRobotsCoverItsTargetsAndItsRoadReachesAWinPointThenTheMachine) {
+  for (int n = 1; n <= kLevels; ++n) {
+    if (IsBossLevel(n)) continue;
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    const auto& targets = t.path->targetCountForNextPos;
+    EXPECT_FALSE(t.path->isBonusLevel);
+    EXPECT_FALSE(t.path->bossJumpPointsParent);
+    EXPECT_GE(static_cast<int>(t.spawns.size()), targets.back());
+    for (auto* s : t.spawns) EXPECT_NE(s->robotType, RobotType::Boss) << "a boss ends only a boss level";
+    const Walk w = WalkRoad(t, false);
+    ASSERT_GE(w.endPoint, 0) << w.fault;
+    EXPECT_EQ(w.killed, targets.back()) << "the win point comes after the final wave";
+    ASSERT_FALSE(t.points.empty());
+    EXPECT_TRUE(t.points.back()->isMachine) << "the machine's place ends the road";
+    EXPECT_GT(static_cast<int>(t.points.size()), 2) << "point 1, where the bolt chest comes, is walked through";
+    // Every robot belongs to a wave that starts (its enemyId is 0 or a kill target).
+    for (auto* s : t.spawns) {
+      const bool starts = s->enemyId == 0 || std::find(targets.begin(), targets.end() - 1, s->enemyId) != targets.end() - 1;
+      EXPECT_TRUE(starts) << s->GetObject().Name() << " waits for a wave that never starts";
+    }
+  }
+}
+
+// Plays levels through in the level scene: each wave killed where it stands, each door struck;
+// the levels chosen carry a key at the win point, a door, the hostage and a key, the scaffold's
+// robot and the golden boss.
+TEST_F(LevelContentTest, LevelsWithDoorsKeysHostageAndGoldenBossPlayThroughToTheirWin) {
+  for (int n : {6, 11, 12, 18}) {
+    SCOPED_TRACE(LevelName(n));
+    e = gametest::MakeGameEngine(dir);  // a fresh run: the last level's win flow stays behind
+    auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+    ASSERT_NE(data, nullptr);
+    data->levelInd = n;
+    data->openNormalLevel = true;
+    game::RemoteConfigValues::Of(*e).ShowGoldenDroneInGame = false;  // no offer to pause the run
+    game::ManagerJX* builder = gametest::StartLevelScene(*e);
+    ASSERT_NE(builder, nullptr);
+    game::GameManager* hub = game::GameManager::Instance(*e);
+    ASSERT_NE(hub, nullptr);
+    int wins = 0, fails = 0;
+    hub->GameWin.Add(nullptr, [&] { ++wins; });
+    hub->GameFail.Add(nullptr, [&] { ++fails; });
+    e->StepSeconds(2.2f, 1.0f / 60.0f);
+    builder = game::ManagerJX::Instance(*e);
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(builder->_gameUIManager);
+    builder->_gameUIManager->TapToPlayClicked();
+    ASSERT_TRUE(hub->RunGame());
+    PlayerPoints* path = PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    for (int tick = 0; tick < 240 && wins == 0 && fails == 0; ++tick) {
+      const PointControl* at = path->playerPointList[static_cast<size_t>(path->playerPosIndex)].Get();
+      if (path->isArrivePoint && at->isDoor) {
+        for (auto* b : e->FindObjectsOfType<game::Barrow>()) {
+          if (b->Type() == game::BarrowType::Door && !b->isDoorOpen) {
+            b->HitObject(false);
+            break;
+          }
+        }
+      } else if (path->isArrivePoint && at->isStop && !path->enemyList.empty() &&
+                 path->enemyList.front()->isReadyForMove) {  // the wave woken here, not the next one
+        if (auto* robot = path->enemyList.front()->GetObject().GetComponent<game::EnemyInfoNew>(); robot && !robot->isDead) {
+          robot->EnemyMakeDead();
+        }
+      }
+      e->StepSeconds(0.25f, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(wins, 1) << "stopped at point " << path->playerPosIndex << " with " << path->killedEnemyCount << " kills";
+    EXPECT_EQ(path->killedEnemyCount, path->targetCountForNextPos.back());
+  }
+}
+
+TEST_F(LevelContentTest, ABossLevelHasItsArenaItsJumpPointsAndTheBossLastOutsideTheTargets) {
+  for (int n = 5; n <= kLevels; n += 5) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    const auto& targets = t.path->targetCountForNextPos;
+    ASSERT_GE(targets.size(), 2u);
+    ASSERT_TRUE(t.path->bossJumpPointsParent);
+    engine::Transform& jumps = t.path->bossJumpPointsParent->GetTransform();
+    ASSERT_GE(jumps.ChildCount(), 1);
+    EXPECT_NE(jumps.GetChild(jumps.ChildCount() - 1)->GetChild(0), nullptr) << "the landing shown";
+    ASSERT_FALSE(t.spawns.empty());
+    RobotSpawnerNew* boss = t.spawns.back();
+    EXPECT_EQ(boss->robotType, RobotType::Boss) << "the boss is the last robot";
+    int bosses = 0;
+    for (auto* s : t.spawns) {
+      bosses += s->robotType == RobotType::Boss;
+      EXPECT_NE(s->robotType, RobotType::GoldenBoss) << "the golden boss's kill would not end the level";
+    }
+    EXPECT_EQ(bosses, 1);
+    // The waves before the arena are the other robots; the boss's own entry is never reached.
+    const int beforeBoss = targets[targets.size() - 2];
+    EXPECT_EQ(t.NonBossRobots(), beforeBoss);
+    EXPECT_EQ(boss->enemyId, beforeBoss) << "the boss wakes after the last wave";
+    const Walk w = WalkRoad(t, true);
+    ASSERT_GE(w.endPoint, 0) << w.fault;
+    EXPECT_TRUE(t.points[static_cast<size_t>(w.endPoint)]->isBoss);
+    EXPECT_EQ(w.killed, beforeBoss);
+    for (auto* p : t.points) EXPECT_FALSE(p->isWinScreen) << "the boss's death ends the level";
+  }
+}
+
+TEST_F(LevelContentTest, TheOnFootBonusRunCanReachItsFirstTarget) {
+  Template t(*e, "Levels/BonusLevelType1");
+  ASSERT_NE(t.path, nullptr);
+  EXPECT_TRUE(t.path->isBonusLevel);
+  ASSERT_FALSE(t.path->targetCountForNextPos.empty());
+  EXPECT_GE(t.CountWave(0), t.path->targetCountForNextPos.front()) << "the robots awake at the start";
+}
+
+TEST_F(LevelContentTest, TheCarRunsRoadOutlastsItsBar) {
+  engine::Object* car = e->Service<engine::Resources>().Load("Levels/BonusLevelType2");
+  ASSERT_NE(car, nullptr);
+  auto* road = car->GetComponentInChildren<game::BonusCarMovementController>(true);
+  ASSERT_NE(road, nullptr);
+  // The bar is full after this much travel; the car (at the origin) must still be on the road.
+  const float travel = 1.0f / game::BonusCarMovementController::kFillPerUnit;
+  engine::Transform* floor = road->GetTransform().Find("Floor");
+  ASSERT_NE(floor, nullptr);
+  auto* box = floor->GetObject().GetComponent<engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  const float nearEnd = floor->LocalPosition().z - box->size.z / 2;
+  const float farEnd = floor->LocalPosition().z + box->size.z / 2;
+  EXPECT_LE(nearEnd, 0.0f);
+  EXPECT_GE(farEnd, travel + 10.0f);
+  // Robots come within running distance (25) before the bar is full.
+  engine::Transform* robots = road->GetTransform().Find("Robots");
+  ASSERT_NE(robots, nullptr);
+  ASSERT_GT(robots->ChildCount(), 0);
+  for (engine::Transform* r : robots->Children()) {
+    EXPECT_LE(r->LocalPosition().z, travel + 25.0f) << r->GetObject().Name();
+    EXPECT_GE(r->LocalPosition().z, 25.0f) << r->GetObject().Name();
+  }
+}
+
+TEST_F(LevelContentTest, TheTutorialsAndTheRewardScreensLandWhereTheirLevelsExpectThem) {
+  // Level 1: the demonstration robot and the tap hint on its first robot.
+  {
+    Template t(*e, LevelName(1));
+    EXPECT_NE(t.root->GetComponentInChildren<game::TutorialRobotControl>(true), nullptr);
+    ASSERT_FALSE(t.spawns.empty());
+    EXPECT_TRUE(t.spawns.front()->showTapTutorial);
+  }
+  // Level 2 ends at the hand machine, whose tutorial runs there.
+  {
+    Template t(*e, LevelName(2));
+    EXPECT_NE(t.root->GetComponentInChildren<game::MachineController>(true), nullptr);
+    EXPECT_TRUE(t.points.back()->isMachine);
+    for (auto* p : t.points) EXPECT_FALSE(p->isTurret) << "no turret choice before the turret tutorial";
+  }
+  // Level 3: a turret point with the four models (the tutorial shows only its overlay there).
+  {
+    Template t(*e, LevelName(3));
+    int turrets = 0;
+    for (auto* p : t.points) {
+      if (!p->isTurret) continue;
+      ++turrets;
+      EXPECT_TRUE(p->isStop);
+      engine::Transform* models = p->GetTransform().GetChild(0);
+      ASSERT_NE(models, nullptr);
+      EXPECT_EQ(models->GetObject().GetComponentsInChildren<game::TurretController>(true).size(), 4u);
+    }
+    EXPECT_EQ(turrets, 1);
+  }
+  // Keys: a player who wins every level in order banks a key at each key level; the chest room
+  // opens at the normal win that brings three, never on a card level (the cards would be lost).
+  int keys = 0;
+  int chestRooms = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    int levelKeys = 0;
+    for (size_t i = 0; i < t.points.size(); ++i) {
+      if (!t.points[i]->isKey) continue;
+      ++levelKeys;
+      engine::Transform* holder = t.points[i]->GetTransform().GetChild(0);
+      ASSERT_NE(holder, nullptr);
+      auto* key = holder->GetObject().GetComponent<game::Barrow>();
+      ASSERT_NE(key, nullptr);
+      EXPECT_EQ(key->Type(), game::BarrowType::Key);
+      ASSERT_GT(i, 0u);
+      EXPECT_TRUE(t.points[i - 1]->isStop) << "a wave's end sends the key at the next point";
+    }
+    EXPECT_LE(levelKeys, 1);
+    if (IsBossLevel(n)) {
+      EXPECT_EQ(levelKeys, 0) << "the boss win banks no key";
+      continue;
+    }
+    keys += levelKeys;
+    if (keys >= 3) {
+      EXPECT_FALSE(IsCardLevel(n)) << "the chest room would take the cards' place";
+      ++chestRooms;
+      keys = 0;
+    }
+  }
+  EXPECT_GE(chestRooms, 1);
+  // The card levels are normal levels with a win point.
+  for (int n = 1; n <= kLevels; ++n) {
+    if (!IsCardLevel(n)) continue;
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    EXPECT_GE(WalkRoad(t, false).endPoint, 0);
+  }
+}
+
+TEST_F(LevelContentTest, EveryPropRobotKindAndStopComesInAlongTheLevelsAndEachWorksWhereItStands) {
+  std::set<game::BarrowType> props;
+  std::set<RobotType> kinds;
+  int turretLevels = 0, droneLevels = 0, machineLevels = 0, helmets = 0, katanas = 0, shields = 0, dynamite = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::set<game::BarrowType> here;
+    for (auto* b : t.root->GetComponentsInChildren<game::Barrow>(true)) here.insert(b->Type());
+    props.insert(here.begin(), here.end());
+    bool turret = false, hostageGuard = false;
+    for (auto* s : t.spawns) {
+      kinds.insert(s->robotType);
+      helmets += s->hasHelmet;
+      katanas += s->isKatana;
+      shields += s->hasShield;
+      dynamite += s->hasDynamite;
+      hostageGuard |= s->isHostageEnemy;
+      if (s->hasBarrow) {
+        EXPECT_TRUE(s->barrow) << s->GetObject().Name() << ": the platform it stands on";
+      }
+    }
+    for (size_t i = 0; i < t.points.size(); ++i) {
+      const PointControl* p = t.points[i];
+      if (p->isDoor) {
+        EXPECT_TRUE(here.count(game::BarrowType::Door)) << "a door point waits for a door to punch";
+      }
+      if (p->isHostage) {
+        EXPECT_NE(t.root->GetComponentInChildren<game::HostageLevel>(true), nullptr) << "the cage";
+        EXPECT_TRUE(hostageGuard) << "the cage's guard";
+      }
+      if (p->isGoldenDrone) {
+        EXPECT_EQ(i, 0u) << "the golden drone is offered at the first point only";
+      }
+      if (p->isTurret) {
+        turret = true;
+        EXPECT_TRUE(p->isStop);
+        engine::Transform* models = p->GetTransform().GetChild(0);
+        ASSERT_NE(models, nullptr);
+        EXPECT_EQ(models->GetObject().GetComponentsInChildren<game::TurretController>(true).size(), 4u) << "one per turret";
+      }
+    }
+    turretLevels += turret;
+    droneLevels += !t.points.empty() && t.points.front()->isGoldenDrone;
+    machineLevels += t.root->GetComponentInChildren<game::MachineController>(true) != nullptr;
+  }
+  using B = game::BarrowType;
+  for (B b : {B::Barrel, B::Box, B::Door, B::ScaffoldPlatform, B::DrumTower, B::DockPlatform, B::CaskPlatform, B::Temp, B::Key,
+              B::ChestForBluePrint, B::Hostage, B::Hammer, B::Trap}) {
+    EXPECT_TRUE(props.count(b)) << "prop " << static_cast<int>(b) << " is in no level";
+  }
+  for (RobotType k : {RobotType::Type1_Normal, RobotType::Type2_Cube, RobotType::Type3_Cylinder, RobotType::Wheeler,
+                      RobotType::Drone, RobotType::Boss, RobotType::GoldenBoss}) {
+    EXPECT_TRUE(kinds.count(k)) << "robot kind " << static_cast<int>(k) << " is in no level";
+  }
+  EXPECT_GT(helmets, 0);
+  EXPECT_GT(katanas, 0);
+  EXPECT_GT(shields, 0);
+  EXPECT_GT(dynamite, 0);
+  EXPECT_GE(turretLevels, 2) << "turret points beyond the tutorial";
+  EXPECT_GE(droneLevels, 1);
+  EXPECT_GE(machineLevels, 3) << "machine visits beyond its tutorial";
+}
+
+TEST_F(LevelContentTest, TheListsTheLevelIndexReachesAreLongEnoughForEveryLevel) {
+  auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+  ASSERT_NE(data, nullptr);
+  data->levelInd = 1;
+  game::ManagerJX* builder = gametest::StartLevelScene(*e);
+  ASSERT_NE(builder, nullptr);
+  ASSERT_TRUE(builder->_zefkoPrefab);
+  const game::GameConfigGorvane* config = builder->_zefkoPrefab->gameConfig.get();
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->totalLevelCount, kLevels);
+  // The levels after the wrap, and the random range, all have templates.
+  EXPECT_GE(config->minRandomLevelStart, 1);
+  EXPECT_LE(config->maxRandomLevelStart, kLevels + 1);
+  for (int n = config->minRandomLevelStart; n < config->maxRandomLevelStart; ++n) {
+    EXPECT_NE(e->Service<engine::Resources>().Load(LevelName(n)), nullptr) << n;
+  }
+  EXPECT_GT(data->levelPlayCounts.size(), static_cast<size_t>(kLevels));
+
+  game::UIManagerGorvane* ui = builder->_gameUIManager.Get();
+  ASSERT_NE(ui, nullptr);
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(n);
+    for (bool normalAfterBonus : {false, true}) {
+      data->openNormalLevel = normalAfterBonus;
+      data->lastBonusLevelId = 0;
+      const auto sky = builder->ChooseSky(n);
+      EXPECT_GE(sky.index, 0);
+      EXPECT_LT(sky.index, static_cast<int>(builder->skyboxMaterials.size()));
+    }
+    // The world strip shows this world and the next one.
+    EXPECT_LT(n / 5 + 1, static_cast<int>(ui->worldSprites.size()));
+  }
+  data->openNormalLevel = false;
+
+  // The world map: one stop per boss level of the designed levels before the maps start over.
+  auto* map = e->FindObjectOfType<game::MapParent>(true);
+  ASSERT_NE(map, nullptr);
+  size_t stops = 0;
+  for (const auto& m : map->mapData) {
+    stops += m.stopList.size();
+    ASSERT_TRUE(m.pointParentTransform);
+    for (int s : m.stopList) EXPECT_LT(s, m.pointParentTransform->GetTransform().ChildCount());
+  }
+  EXPECT_EQ(stops, static_cast<size_t>(kLevels / 5));
+}
+
+}  // namespace

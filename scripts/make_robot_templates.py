@@ -184,6 +184,9 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
     skins += extras.get("#skins", [])
 
     info_fields = {"healthCanvas": ref(root_path + "/HealthBar"), "healthFillImage": ref(root_path + "/HealthBar/Fill", "Image")}
+    if not car:
+        info_fields.update({"tapTutorialInHead": ref(root_path + "/TapHintHead"),
+                            "tapTutorialInNormalPlace": ref(root_path + "/TapHintBody")})
     info_fields.update(info)
     move_fields = dict(move or {})
     character = {"name": "Character",
@@ -203,6 +206,8 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
                {"name": "Fill", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                                                {"type": "Image", "fields": {"color": [0.35, 0.8, 0.35, 1], "type": 3, "fillMethod": 0, "fillOrigin": 0,
                                                                             "fillAmount": 1}}]}]}
+    hints = [] if car else [tap_hint("TapHintHead", [0, round(top + 0.45, 3), 0], 0.7),
+                            tap_hint("TapHintBody", [0.55, round(top * 0.55, 3), 0], 0.5)]
     helper = {"name": "HealthBarHelper", "transform": {"position": [0, round(top - 1.5, 3), 0]}}
     shadow = {"name": "Shadow", "transform": {"position": [0, 0.01, 0], "scale": [0.9, 0.01, 0.9]},
               "components": [{"type": "MeshRenderer", "fields": {"mesh": CYLINDER, "materials": [mat("RobotShadow")]}}]}
@@ -210,7 +215,27 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
         bar["active"] = True
         helper["components"] = [{"type": "RobotSkinFollow", "fields": {"bone": ref(twin_path["Head"]), "offset": [0, round(top - 1.2 - by["Head"][2][1], 3), 0]}}]
         shadow = {"name": "Shadow"}
-    return {"name": name, "components": [{"type": "RobotPaint"}], "children": [character, ragdoll, shadow, bar, helper]}
+    return {"name": name, "components": [{"type": "RobotPaint"}], "children": [character, ragdoll, shadow, bar, helper] + hints}
+
+
+def tap_hint_animator():
+    """The hint's pulse: a press and release of the finger, looping."""
+    keys = [(0, 1.0), (0.3, 0.8), (0.45, 1.12), (0.9, 1.0)]
+    clip = {"name": "Pulse", "length": 0.9, "loop": True, "events": [],
+            "tracks": [{"path": "", "property": 2, "keys": [{"time": t, "value": [v, v, v]} for t, v in keys]}]}
+    return {"asset": "AnimatorController", "fields": {"parameters": [], "layers": [
+        {"name": "Base", "defaultWeight": 1, "defaultState": "Pulse", "states": [{"name": "Pulse", "clip": clip}]}]}}
+
+
+def tap_hint(name, pos, size):
+    """A pulsing orange finger on a world canvas: the tap hint a tutorial robot shows instead of
+    its health bar."""
+    return {"name": name, "active": False, "transform": {"position": pos},
+            "components": [{"type": "RectTransform", "fields": {"sizeDelta": [size, size]}}, {"type": "Canvas", "fields": {"renderMode": 2}},
+                           {"type": "Animator", "fields": {"controller": {"resource": "Animations/Robots/TapHint"}}}],
+            "children": [{"name": "Finger", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                {"type": "Image", "fields": {"color": [0.94, 0.54, 0.14, 1], "sprite": {"resource": "UI/Sprites/Finger"}}}]}]}
 
 
 def katana(s):
@@ -337,6 +362,7 @@ def main():
             write("Robots/Boss_Type%d_%s" % (t, c), variant("Boss_Type%d" % t, "Boss_Type%d_%s" % (t, c), "Robot_" + c))
 
     write("Animations/Robots/Robot", animator())
+    write("Animations/Robots/TapHint", tap_hint_animator())
 
     # The car level's robots: plain bodies that run across the road. Their colours live with the
     # car level (BonusCar/), apart from the spawners' templates.

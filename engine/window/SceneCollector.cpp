@@ -33,6 +33,7 @@ struct View {
 struct PendingQuad {
   float depth;
   QuadVertex v[4];
+  QuadTexture texture;  ///< none: a flat colour
 };
 
 QuadVertex V(Vec3 p, Vec2 uv, Color c, QuadMode mode) { return {p, uv, c, static_cast<float>(mode)}; }
@@ -104,10 +105,29 @@ void AddWorldImage(const View& view, const ui::Image& image, std::vector<Pending
   const Vec3 a = t.TransformPoint({r.x, r.y, 0}), b = t.TransformPoint({r.x + r.width, r.y, 0});
   const Vec3 c = t.TransformPoint({r.x + r.width, r.y + r.height, 0}), d = t.TransformPoint({r.x, r.y + r.height, 0});
   if (!Finite(a) || !Finite(c)) return;
-  const Color color = image.DrawColor();
+  Color color = image.DrawColor();
+  // The sprite's rectangle of its texture, as the overlay draws it (a world picture is always
+  // drawn simple: stretched over its rectangle).
+  QuadTexture texture;
+  Vec2 uv0{0, 0}, uv1{1, 1};
+  if (const Sprite* sprite = image.GetSprite().get()) {
+    const Texture* tex = sprite->texture.get();
+    if (!tex) {
+      color = Multiply(color, sprite->color);
+    } else if (!HasDrawablePixels(*tex)) {
+      color = Multiply(color, tex->color);
+    } else {
+      texture.texture = sprite->texture;
+      const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+      uv0 = {sprite->rectPosition.x / w, sprite->rectPosition.y / h};
+      uv1 = {(sprite->rectPosition.x + sprite->rectSize.x) / w, (sprite->rectPosition.y + sprite->rectSize.y) / h};
+    }
+  }
+  if (color.a <= 0) return;
   out.push_back({view.Depth((a + c) * 0.5f),
-                 {V(a, {0, 0}, color, QuadMode::Textured), V(b, {1, 0}, color, QuadMode::Textured), V(c, {1, 1}, color, QuadMode::Textured),
-                  V(d, {0, 1}, color, QuadMode::Textured)}});
+                 {V(a, {uv0.x, uv0.y}, color, QuadMode::Textured), V(b, {uv1.x, uv0.y}, color, QuadMode::Textured),
+                  V(c, {uv1.x, uv1.y}, color, QuadMode::Textured), V(d, {uv0.x, uv1.y}, color, QuadMode::Textured)},
+                 std::move(texture)});
 }
 
 }  // namespace
@@ -213,7 +233,7 @@ WorldFrame SceneCollector::Collect(Engine& engine) {
   auto farthestFirst = [](const auto& a, const auto& b) { return a.depth > b.depth; };
   std::stable_sort(frame.blended.begin(), frame.blended.end(), farthestFirst);
   std::stable_sort(quads.begin(), quads.end(), farthestFirst);
-  for (const PendingQuad& q : quads) frame.effects.AddQuad(q.v[0], q.v[1], q.v[2], q.v[3], QuadTexture{});
+  for (const PendingQuad& q : quads) frame.effects.AddQuad(q.v[0], q.v[1], q.v[2], q.v[3], q.texture);
   return frame;
 }
 

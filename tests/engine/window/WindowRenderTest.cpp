@@ -394,4 +394,18 @@ TEST_F(WindowScene, AWorldSpaceCanvasDrawsItsImagesInTheWorldWithTheirFill) {
   EXPECT_TRUE(Near(PixelAt(image, {0, 0.8f, 5}), Color(0.2f, 0.4f, 0.8f, 1))) << "nothing outside the bar";
 }
 
+// A hint over a robot: a world-space picture shows its sprite stretched over its rectangle
+// (the framed sprite's red corners and blue middle), not a flat square of its colour.
+TEST_F(WindowScene, AWorldSpaceImageDrawsItsSprite) {
+  Object* hint = engine.CreateObject("Hint");
+  hint->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({2, 2});
+  hint->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  hint->GetTransform().SetPosition({0, 0, 5});
+  hint->AddComponent<engine::ui::Image>()->SetSprite(FramedSprite());
+  const PixelImage image = Frame();
+  EXPECT_TRUE(Near(PixelAt(image, {0, 0, 5}), Color(0, 0, 1, 1))) << "the middle";
+  EXPECT_TRUE(Near(PixelAt(image, {-0.85f, 0.85f, 5}), Color(1, 0, 0, 1))) << "a corner";
+  EXPECT_TRUE(Near(PixelAt(image, {0, 0.85f, 5}), Color(0, 1, 0, 1))) << "an edge";
+}
+
 }  // namespace

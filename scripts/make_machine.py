@@ -287,18 +287,25 @@ def drone(name, machine_look):
         for g in range(7):
             fields["boltPieces" + ("" if g == 0 else str(g))] = [
                 ref(root + "/Gift%d/Bolts/Bolt%d" % (g, i), "BoltMove3D_Drone") for i in range(61)]
+        # The offer's label sits at the top of the screen, over the drone; the machine shows it
+        # while the drone is down to offer and hides it when the drone rises.
+        def label_box(name, kids):
+            return obj(name, [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[330, 80],
+                                   anchoredPosition=[0, 370]),
+                              comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], kids,
+                       active=False)
         kids.append(obj("Offer", [comp("Canvas", sortingOrder=3), comp("CanvasScaler"), comp("RectTransform")], [
-            obj("Part", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[300, 90],
-                              anchoredPosition=[0, 760]),
-                         comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+            label_box("Part", [
+                obj("Icon", [comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], sizeDelta=[56, 56],
+                                  anchoredPosition=[48, 0]),
+                             comp("Image", color="#1E2530", sprite={"resource": "UI/Sprites/Bolt"}, preserveAspect=True,
+                                  raycastTarget=False)]),
+                obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-100, 0],
+                                  anchoredPosition=[30, 0]),
+                             comp("Text", text="", fontSize=50, alignment=4, color="#1E2530")])]),
+            label_box("Whole", [
                 obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                             comp("Text", text="", fontSize=50, alignment=4, color="#1E2530")])], active=False),
-            obj("Whole", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[420, 90],
-                               anchoredPosition=[0, 760]),
-                          comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
-                obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                             comp("Text", text="TAP: UNLOCK FREE", fontSize=44, alignment=4, color="#1E2530")])],
-                active=False)], active=False))
+                             comp("Text", text="FREE UNLOCK", fontSize=46, alignment=4, color="#1E2530")])])]))
     else:
         g = obj("GiftInGame", [], [
             obj("Bolts", [], [obj("Bolt%d" % i, [mesh(CYLINDER, bolt)], pos=[(i % 4 - 1.5) * 0.08, 0.05, (i // 4 - 1) * 0.08],

@@ -93,6 +93,11 @@ void GoldenDroneProp::ShowOffer(bool isPart, float offeredPrice) {
   }
 }
 
+void GoldenDroneProp::HideOffer() {
+  if (machineDroneBoltOfferGO) machineDroneBoltOfferGO->SetActive(false);
+  if (machineDroneBoltOfferWithoutBoltIconGO) machineDroneBoltOfferWithoutBoltIconGO->SetActive(false);
+}
+
 // --- In-level drone ---------------------------------------------------------------------------
 
 void GoldenDroneProp::GoldenDroneTrigger() {

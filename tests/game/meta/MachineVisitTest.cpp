@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
@@ -21,6 +22,7 @@
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/RemoteConfigValues.h"
+#include "game/levels/BoltMove3D.h"
 #include "game/levels/GoldenDroneProp.h"
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerPoints.h"
@@ -89,14 +91,17 @@ class MachineVisit : public ::testing::Test {
           << "hand " << i;
     }
   }
-  /// A finger on the screen point of `world` (as the main camera sees it), down for `hold` s.
-  void Tap(engine::Vec3 world, float hold = 0.1f) {
+  /// A finger on the screen point of `world` (as the main camera sees it), down for `hold` s;
+  /// `during` runs while it is down, `mid` seconds into the hold.
+  void Tap(engine::Vec3 world, float hold = 0.1f, float mid = 0, const std::function<void()>& during = {}) {
     engine::Camera* cam = engine::Camera::Main(*e);
     ASSERT_NE(cam, nullptr);
     const engine::Vec3 p = cam->WorldToScreenPoint(world);
     auto& input = e->Service<engine::Input>();
     input.Feed(engine::InputEvent::Press({p.x, p.y}));
-    Step(hold);
+    Step(mid);
+    if (during) during();
+    Step(hold - mid);
     input.Feed(engine::InputEvent::Release({p.x, p.y}));
     e->Step(kFrame);
   }
@@ -106,10 +111,10 @@ class MachineVisit : public ::testing::Test {
     }
     return nullptr;
   }
-  void TapButton(const std::string& handler, float hold = 0.1f) {
+  void TapButton(const std::string& handler, float hold = 0.1f, float mid = 0, const std::function<void()>& during = {}) {
     game::MachineButtonClicker* b = MachineButton(handler);
     ASSERT_NE(b, nullptr) << handler;
-    Tap(b->GetTransform().Position(), hold);
+    Tap(b->GetTransform().Position(), hold, mid, during);
   }
 
   fs::path dir;
@@ -212,17 +217,23 @@ TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
   // Hold the deposit button until the hand unlocks.
   const float rest = static_cast<float>(hand.buyPrice) - hand.amountSpendPrice;
   const float walletBeforeDeposit = data->boltCount;
-  TapButton("UpgradeButtonClicked", 2.0f);
+  int flying = 0;
+  TapButton("UpgradeButtonClicked", 2.0f, 0.3f, [&] {
+    // The deposit's bolts fly from the wallet's side into the machine.
+    for (const auto& bolt : machine->spawnedBolts) flying += bolt && bolt->GetObject().ActiveSelf() && bolt->move;
+    Shot("machine-3-deposit");
+  });
+  EXPECT_GT(flying, 0) << "bolts in flight while the button is held";
   EXPECT_TRUE(hand.isUnlocked);
   EXPECT_NEAR(walletBeforeDeposit - data->boltCount, rest, 1.0) << "the wallet paid the rest and no more";
   EXPECT_NEAR(-Ledger().BookedFor(BoltAccount::Wallet, BoltCause::MachineDeposit), walletBeforeDeposit - data->boltCount, 0.01);
   ExpectBooksBalance("the deposit");
-  Shot("machine-3-unlocked");
+  Shot("machine-4-unlocked");
 
   // The golden offer follows; refuse it, then equip the new hand on the right arm.
   Step(3.0f);
   ASSERT_TRUE(Shown(machine->goldenHandOfferPanel)) << "the golden offer";
-  Shot("machine-4-golden-offer");
+  Shot("machine-5-golden-offer");
   ASSERT_TRUE(engine::ui::PressButton(*e, engine::ui::PathOf(*machine->goldenHandOfferPanel) + "/NoThanks"));
   EXPECT_FALSE(Shown(machine->goldenHandOfferPanel));
   EXPECT_TRUE(Shown(Ui()->doneButtonAnimator));
@@ -245,7 +256,7 @@ TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
   EXPECT_EQ(arm->handAnimator.Get(), parent->GetChild(static_cast<int>(front))->GetObject().GetComponent<engine::Animator>());
   EXPECT_EQ(arm->handAnimator->GetInteger("HandStatus"), static_cast<int>(front) * 10);
   EXPECT_EQ(machine->Slot(machine->currentBlendInd)->currenHand, HandEnums::Regular) << "the old hand on the carousel";
-  Shot("machine-5-equipped");
+  Shot("machine-6-equipped");
 
   // Done: the next level, with the new hand, counted once and no bolt paid twice.
   const float walletAtDone = data->boltCount;
@@ -263,7 +274,7 @@ TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
   EXPECT_EQ(path->rightArmController->handType, static_cast<int>(front));
   ASSERT_NE(path->rightArmController->handAnimator.Get(), nullptr);
   EXPECT_EQ(path->rightArmController->handAnimator->GetInteger("HandStatus"), static_cast<int>(front) * 10);
-  Shot("machine-6-next-level");
+  Shot("machine-7-next-level");
 }
 
 }  // namespace

@@ -143,9 +143,11 @@ def machine():
             active=False),
         golden_offer("GoldenOffer", "GoldenHandAdClicked", "GoldenHandNoThanksClicked"),
         golden_offer("GoldenOfferMachine", "GoldenHandMachineAdClicked", "GoldenHandMachineNoThanksClicked"),
-        obj("YouCanEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[700, 100],
+        obj("YouCanEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[640, 100],
                                  anchoredPosition=[0, 440]),
-                            comp("Text", text="YOU CAN EQUIP IT!", fontSize=48, alignment=4, color="#FFFFFF")], active=False),
+                            comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+            obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-30, 0]),
+                         comp("Text", text="YOU CAN EQUIP IT!", fontSize=48, alignment=4, color="#FFFFFF")])], active=False),
     ], active=False)
 
     fields = dict(

@@ -22,6 +22,7 @@
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/RemoteConfigValues.h"
+#include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/BoltMove3D.h"
 #include "game/levels/GoldenDroneProp.h"
 #include "game/levels/ManagerJX.h"
@@ -117,6 +118,57 @@ class MachineVisit : public ::testing::Test {
     Tap(b->GetTransform().Position(), hold, mid, during);
   }
 
+  /// The level scene at `level` with the first two hands on the arms and the others locked;
+  /// the level is played through its waves and its win screen waits at the fill-hand panel's
+  /// no thanks.
+  void WinLevel(int level) {
+    std::ofstream(dir / "ads.json") << R"({"videoSeconds": 0.5})";
+    e = gametest::MakeGameEngine(dir);
+    engine::WindowSettings s;
+    s.offscreen = true;
+    s.drawEveryFrame = false;
+    window = e->Service<engine::Window>().Open(s);
+    engine::Object* kit = e->CreateObject("TirnSDK");
+    kit->SetKeepAlive(true);
+    kit->AddComponent<game::MediationManager>();
+    data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+    ASSERT_NE(data, nullptr);
+    data->levelInd = level;
+    game::RemoteConfigValues::Of(*e).ShowLevelEndMultiplier = false;
+    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
+    WaitForLevel(level);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Machine(), nullptr) << "level " << level << "'s path ends at the machine";
+    data->rightHandId = static_cast<int>(HandEnums::Regular);
+    data->leftHandId = static_cast<int>(HandEnums::Regular2);
+    for (size_t i = 2; i < data->machineHandData.size(); ++i) {
+      data->machineHandData[i].isUnlocked = false;
+      data->machineHandData[i].isUpgraded = false;
+      data->machineHandData[i].amountSpendPrice = 0;
+    }
+    // The win screen's hand is out of a level's reach, so the win screen ends with its no thanks.
+    data->machineHandData[static_cast<size_t>(HandEnums::Drill)].buyPrice = 5000;
+    OpenBooks();
+
+    Ui()->TapToPlayClicked();
+    game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    for (int i = 0; i < 120 && !Shown(Ui()->levelCompletedAnimator); ++i) {
+      for (const auto& robot : path->enemyList) {
+        auto* info = robot ? robot->GetObject().GetComponent<game::EnemyInfoNew>() : nullptr;
+        if (info && !info->isDead) {
+          info->EnemyMakeDead();
+          break;
+        }
+      }
+      Step(0.5f);
+    }
+    ASSERT_TRUE(Shown(Ui()->levelCompletedAnimator)) << "the win screen";
+    EXPECT_FALSE(Machine()->IsSetUp()) << "the machine waits for the win screen";
+    Step(6.0f);
+    ASSERT_TRUE(Shown(Ui()->fillHandControllerNormal->frameNoThanks));
+  }
+
   fs::path dir;
   std::unique_ptr<engine::Engine> e;
   std::shared_ptr<game::GameDatasGorvane> data;
@@ -125,57 +177,10 @@ class MachineVisit : public ::testing::Test {
 };
 
 TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
-  std::ofstream(dir / "ads.json") << R"({"videoSeconds": 0.5})";
-  e = gametest::MakeGameEngine(dir);
-  engine::WindowSettings s;
-  s.offscreen = true;
-  s.drawEveryFrame = false;
-  window = e->Service<engine::Window>().Open(s);
-  engine::Object* kit = e->CreateObject("TirnSDK");
-  kit->SetKeepAlive(true);
-  kit->AddComponent<game::MediationManager>();
-  data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-  ASSERT_NE(data, nullptr);
   const int level = 3;
-  data->levelInd = level;
-  game::RemoteConfigValues::Of(*e).ShowLevelEndMultiplier = false;
-  ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-  WaitForLevel(level);
+  WinLevel(level);
   if (HasFatalFailure()) return;
-  ASSERT_NE(Machine(), nullptr) << "level " << level << "'s path ends at the machine";
-  // The player's record as the level found it: the first two hands on the arms, the others
-  // locked.
-  data->rightHandId = static_cast<int>(HandEnums::Regular);
-  data->leftHandId = static_cast<int>(HandEnums::Regular2);
-  for (size_t i = 2; i < data->machineHandData.size(); ++i) {
-    data->machineHandData[i].isUnlocked = false;
-    data->machineHandData[i].isUpgraded = false;
-    data->machineHandData[i].amountSpendPrice = 0;
-  }
-  // The win screen's hand is out of a level's reach, so the win screen ends with its no thanks.
-  data->machineHandData[static_cast<size_t>(HandEnums::Drill)].buyPrice = 5000;
-  OpenBooks();
-
-  // Win the level.
-  Ui()->TapToPlayClicked();
   game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
-  ASSERT_NE(path, nullptr);
-  for (int i = 0; i < 120 && !Shown(Ui()->levelCompletedAnimator); ++i) {
-    for (const auto& robot : path->enemyList) {
-      auto* info = robot ? robot->GetObject().GetComponent<game::EnemyInfoNew>() : nullptr;
-      if (info && !info->isDead) {
-        info->EnemyMakeDead();
-        break;
-      }
-    }
-    Step(0.5f);
-  }
-  ASSERT_TRUE(Shown(Ui()->levelCompletedAnimator)) << "the win screen";
-  EXPECT_FALSE(Machine()->IsSetUp()) << "the machine waits for the win screen";
-  Step(6.0f);
-  game::FillHandController* fill = Ui()->fillHandControllerNormal.Get();
-  ASSERT_TRUE(Shown(fill->frameNoThanks));
-
   ExpectBooksBalance("the win screen poured the tally");
   const double paidByWin = Ledger().Booked(BoltAccount::Hand, static_cast<int>(HandEnums::Drill)) - booked0H[6];
 

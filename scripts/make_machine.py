@@ -129,15 +129,15 @@ def machine():
                       comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
             obj("PriceText", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                               comp("Text", text="", fontSize=60, alignment=4, color="#F2C230")])]),
-        obj("TutorialUnlock", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[860, 120],
-                                    anchoredPosition=[0, 560]),
-                               comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+        obj("TutorialUnlock", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 120],
+                                   anchoredPosition=[0, 330]),
+                               comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1, raycastTarget=False)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                          comp("Text", text="HOLD THE ORANGE BUTTON TO UNLOCK", fontSize=44, alignment=4, color="#1E2530")])],
             active=False),
-        obj("TutorialEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[860, 120],
-                                   anchoredPosition=[0, 560]),
-                              comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+        obj("TutorialEquip", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 120],
+                                   anchoredPosition=[0, 330]),
+                              comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1, raycastTarget=False)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                          comp("Text", text="PRESS BLUE OR GREEN TO EQUIP", fontSize=44, alignment=4, color="#1E2530")])],
             active=False),
@@ -145,7 +145,8 @@ def machine():
         golden_offer("GoldenOfferMachine", "GoldenHandMachineAdClicked", "GoldenHandMachineNoThanksClicked"),
         obj("YouCanEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[640, 100],
                                  anchoredPosition=[0, 440]),
-                            comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+                            comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1,
+                                 raycastTarget=False)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-30, 0]),
                          comp("Text", text="YOU CAN EQUIP IT!", fontSize=48, alignment=4, color="#FFFFFF")])], active=False),
     ], active=False)

@@ -19,6 +19,7 @@
 #include "engine/ui/PressButton.h"
 #include "engine/window/PixelImage.h"
 #include "engine/window/Window.h"
+#include "game/arms/LeftArmControllerNew.h"
 #include "game/arms/RightArmControllerNew.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/RemoteConfigValues.h"
@@ -154,6 +155,9 @@ class MachineVisit : public ::testing::Test {
     game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
     ASSERT_NE(path, nullptr);
     for (int i = 0; i < 120 && !Shown(Ui()->levelCompletedAnimator); ++i) {
+      // A turret stop: the first turret, and the tap that starts its shooting.
+      if (Shown(Ui()->turretHolder)) Ui()->TurretButtonClicked(0);
+      if (Shown(Ui()->turretTutorial)) Ui()->TurretTutorialClicked();
       for (const auto& robot : path->enemyList) {
         auto* info = robot ? robot->GetObject().GetComponent<game::EnemyInfoNew>() : nullptr;
         if (info && !info->isDead) {
@@ -280,6 +284,49 @@ TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
   ASSERT_NE(path->rightArmController->handAnimator.Get(), nullptr);
   EXPECT_EQ(path->rightArmController->handAnimator->GetInteger("HandStatus"), static_cast<int>(front) * 10);
   Shot("machine-7-next-level");
+}
+
+TEST_F(MachineVisit, LevelTwoTeachesUnlockThenEquipAndDoneGoesOn) {
+  const int level = 2;
+  WinLevel(level);
+  if (HasFatalFailure()) return;
+  Ledger().Wallet(*data, 2000, BoltCause::Other);
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/NoThanks"));
+  Step(2.5f);
+  game::MachineController* machine = Machine();
+  ASSERT_TRUE(machine->IsSetUp());
+  ASSERT_TRUE(machine->isTutorialActive);
+  EXPECT_TRUE(Shown(machine->tutorial_Unlock));
+  EXPECT_FALSE(Shown(Ui()->doneButtonAnimator)) << "no leaving before the lesson";
+  for (const auto& item : machine->equipItems) EXPECT_FALSE(Shown(item));
+  EXPECT_EQ(MachineButton("RightButtonClicked"), nullptr) << "turning is not taught yet";
+  Shot("tutorial-1-unlock");
+
+  const HandEnums front = machine->currentHandEnum;
+  TapButton("UpgradeButtonClicked", 2.5f);
+  EXPECT_TRUE(data->machineHandData[static_cast<size_t>(front)].isUnlocked);
+  Step(4.0f);
+  EXPECT_FALSE(Shown(machine->goldenHandOfferPanel)) << "no golden offer on level 2";
+  EXPECT_TRUE(Shown(machine->tutorial_Equip));
+  for (const auto& item : machine->equipItems) EXPECT_TRUE(Shown(item));
+  Shot("tutorial-2-equip");
+  TapButton("LeftEquipButtonClicked");
+  Step(1.5f);
+  EXPECT_FALSE(machine->isTutorialActive);
+  EXPECT_EQ(data->leftHandId, static_cast<int>(front));
+  EXPECT_TRUE(Shown(Ui()->doneButtonAnimator)) << "the lesson over, Done shows";
+  ExpectBooksBalance("the lesson");
+  Shot("tutorial-3-done");
+
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/DoneButton"));
+  WaitForLevel(level + 1);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(data->levelInd, level + 1);
+  ExpectBooksBalance("the next level");
+  game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+  ASSERT_NE(path, nullptr);
+  ASSERT_NE(path->leftArmController.Get(), nullptr);
+  EXPECT_EQ(path->leftArmController->handType, static_cast<int>(front));
 }
 
 }  // namespace

@@ -212,10 +212,15 @@ TEST_F(MachineVisit, WinWalkToTheMachineTakeTheGiftPayUnlockEquipAndPlayOn) {
   EXPECT_TRUE(machine->isOfferBig);
   const float offer = machine->offeredPrice;
   EXPECT_FLOAT_EQ(offer, hand.buyPrice * 0.5f);
+  auto* drone = machine->goldenDrone->GetComponent<game::GoldenDroneProp>();
+  ASSERT_NE(drone, nullptr);
+  EXPECT_TRUE(Shown(drone->machineDroneBoltOfferGO)) << "the offer's label with its amount";
+  EXPECT_EQ(drone->machineDroneBoltOffer->GetText(), std::to_string(static_cast<int>(offer)));
   const float walletBeforeGift = data->boltCount;
   Tap(machine->goldenDrone->GetTransform().Position());
   Step(12.0f);
   EXPECT_EQ(machine->giftOpenIndex, 1) << "the gift was opened";
+  EXPECT_FALSE(Shown(drone->machineDroneBoltOfferGO)) << "no label while no offer is due";
   EXPECT_FALSE(machine->droneFill);
   EXPECT_NEAR(hand.amountSpendPrice, offer, 0.05);
   EXPECT_FLOAT_EQ(data->boltCount, walletBeforeGift) << "the gift costs the wallet nothing";

@@ -6,6 +6,12 @@ machine at the end of the levels that visit it. Run from the repository root; co
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_interface import GREY, INK, ORANGE, PANEL, at, frame, image, label, node  # noqa: E402
+from make_interface import button as ui_button  # noqa: E402
+from ui_economy import video_button  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 RES = os.path.join(ROOT, "Resources")
@@ -121,21 +127,26 @@ def machine():
                       comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
             obj("PriceText", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                               comp("Text", text="", fontSize=60, alignment=4, color="#F2C230")])]),
-        obj("TutorialUnlock", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[860, 120],
-                                    anchoredPosition=[0, 560]),
-                               comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+        obj("TutorialUnlock", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 120],
+                                   anchoredPosition=[0, 330]),
+                               comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1, raycastTarget=False)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                          comp("Text", text="HOLD THE ORANGE BUTTON TO UNLOCK", fontSize=44, alignment=4, color="#1E2530")])],
             active=False),
-        obj("TutorialEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[860, 120],
-                                   anchoredPosition=[0, 560]),
-                              comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+        obj("TutorialEquip", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[860, 120],
+                                   anchoredPosition=[0, 330]),
+                              comp("Image", color="#FFFFFF", sprite={"resource": "UI/Sprites/Panel"}, type=1, raycastTarget=False)], [
             obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-40, 0]),
                          comp("Text", text="PRESS BLUE OR GREEN TO EQUIP", fontSize=44, alignment=4, color="#1E2530")])],
             active=False),
-        obj("YouCanEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[700, 100],
+        golden_offer("GoldenOffer", "GoldenHandAdClicked", "GoldenHandNoThanksClicked"),
+        golden_offer("GoldenOfferMachine", "GoldenHandMachineAdClicked", "GoldenHandMachineNoThanksClicked"),
+        obj("YouCanEquip", [comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[640, 100],
                                  anchoredPosition=[0, 440]),
-                            comp("Text", text="YOU CAN EQUIP IT!", fontSize=48, alignment=4, color="#FFFFFF")], active=False),
+                            comp("Image", color="#1E2530CC", sprite={"resource": "UI/Sprites/Panel"}, type=1,
+                                 raycastTarget=False)], [
+            obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-30, 0]),
+                         comp("Text", text="YOU CAN EQUIP IT!", fontSize=48, alignment=4, color="#FFFFFF")])], active=False),
     ], active=False)
 
     fields = dict(
@@ -165,15 +176,26 @@ def machine():
         tutorial_Equip=ref(M + "/MachineCanvas/TutorialEquip"),
         tutorial_Unlock=ref(M + "/MachineCanvas/TutorialUnlock"),
         youCanEquip=ref(M + "/MachineCanvas/YouCanEquip"),
+        goldenHandOfferPanel=ref(M + "/MachineCanvas/GoldenOffer"),
+        goldenHandOfferPanelMachine=ref(M + "/MachineCanvas/GoldenOfferMachine"),
+        goldenHandSpawnPoint=ref(M + "/MachineCanvas/GoldenOffer/Showcase/Spawn"),
+        goldenHandSpawnPointMachine=ref(M + "/MachineCanvas/GoldenOfferMachine/Showcase/Spawn"),
+        goldenHandOfferPrefabs=[{"resource": "Machine/GoldenHand%d" % k} for k in range(10)],
+        boltTemplates=[{"resource": "Machine/DepositBolt"}],
     )
     return obj(M, [comp("MachineController", **fields)], [
         obj("Body", [mesh(CUBE, body, skinned=True)], pos=[0, 1.2, 0.4], scale=[2.9, 2.4, 1.6]),
         obj("Top", [mesh(CUBE, trim)], pos=[0, 2.5, 0.4], scale=[3.0, 0.2, 1.7]),
         obj("Carousel", [], slots, pos=[0, 1.45, -0.45]),
         obj("Stage", [mesh(CYLINDER, plate)], pos=[0, 1.35, -0.45], scale=[2.5, 0.05, 2.5]),
-        obj("LockPlane", [mesh(QUAD, lock), comp("MachineLockPlane")], [
-            obj("Bar", [mesh(CUBE, lock, skinned=True)], pos=[0, 0, -0.01], scale=[0.2, 1, 0.02])],
-            pos=[0, 1.75, -1.75], scale=[0.7, 0.7, 1]),
+        # A padlock standing before the locked front hand: a shackle over a body with a keyhole.
+        obj("LockPlane", [comp("MachineLockPlane")], [
+            obj("Body", [mesh(CUBE, lock, skinned=True)], pos=[0, -0.12, 0], scale=[0.5, 0.4, 0.08]),
+            obj("ShackleL", [mesh(CUBE, lock)], pos=[-0.17, 0.16, 0], scale=[0.07, 0.3, 0.07]),
+            obj("ShackleR", [mesh(CUBE, lock)], pos=[0.17, 0.16, 0], scale=[0.07, 0.3, 0.07]),
+            obj("ShackleTop", [mesh(CUBE, lock)], pos=[0, 0.3, 0], scale=[0.41, 0.07, 0.07]),
+            obj("Keyhole", [mesh(CYLINDER, trim)], pos=[0, -0.1, -0.045], rot=[90, 0, 0], scale=[0.09, 0.01, 0.09])],
+            pos=[0, 1.95, -1.85]),
         fill_frame,
         panel,
         obj("BoltMovePoint", pos=[0, 1.7, -1.5]),
@@ -184,6 +206,41 @@ def machine():
         obj("DroneDrop", pos=[0, 2.6, -1.5]),
         canvas,
     ])
+
+
+def golden_offer(name, watch, no_thanks):
+    """A golden offer of the machine: the front hand's golden picture (made under Spawn when the
+    offer opens), a video button and a way out."""
+    return node(name, [at(0, -560, 900, 560), frame(PANEL)], [
+        label("Title", "MAKE IT GOLDEN?", 60, INK, 860, 90, 0, 200),
+        node("Showcase", [at(-250, 10, 280, 280), frame("#1E2530")], [node("Spawn", [at(0, 0, 240, 240)])]),
+        video_button("Watch", "GOLDEN", watch, 170, 50, 440, 130, ORANGE, target=M),
+        ui_button("NoThanks", "NO, THANKS", no_thanks, 170, -100, 420, 96, GREY, target=M, size=44),
+    ], active=False)
+
+
+def golden_hand(k):
+    """The picture a golden offer shows for hand k."""
+    return node("GoldenHand%d" % k, [at(0, 0, 240, 240), image("#FFFFFF", "Hand%dGolden" % k, raycast=False, aspect=True)])
+
+
+def deposit_bolt():
+    """One bolt of the deposit stream: a hex head on a short shank. The flight scales the root
+    up threefold, so the parts are drawn small."""
+    bolt = {"resource": "Materials/Bolt"}
+    return obj("DepositBolt", [comp("BoltMove3D")], [
+        obj("Head", [mesh(CYLINDER, bolt)], scale=[0.05, 0.014, 0.05]),
+        obj("Shank", [mesh(CYLINDER, bolt)], pos=[0, -0.03, 0], scale=[0.022, 0.03, 0.022])], active=False)
+
+
+def write_prefabs():
+    """The machine, its offer pictures, its deposit bolt and the two drones."""
+    write("Machine/HandMachine", machine())
+    write("Machine/DepositBolt", deposit_bolt())
+    for k in range(10):
+        write("Machine/GoldenHand%d" % k, golden_hand(k))
+    write("Props/GoldenDrone", drone("GoldenDrone", False))
+    write("Props/GoldenDroneMachine", drone("GoldenDroneMachine", True))
 
 
 def drone(name, machine_look):
@@ -231,18 +288,25 @@ def drone(name, machine_look):
         for g in range(7):
             fields["boltPieces" + ("" if g == 0 else str(g))] = [
                 ref(root + "/Gift%d/Bolts/Bolt%d" % (g, i), "BoltMove3D_Drone") for i in range(61)]
+        # The offer's label sits at the top of the screen, over the drone; the machine shows it
+        # while the drone is down to offer and hides it when the drone rises.
+        def label_box(name, kids):
+            return obj(name, [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[330, 80],
+                                   anchoredPosition=[0, 370]),
+                              comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], kids,
+                       active=False)
         kids.append(obj("Offer", [comp("Canvas", sortingOrder=3), comp("CanvasScaler"), comp("RectTransform")], [
-            obj("Part", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[300, 90],
-                              anchoredPosition=[0, 760]),
-                         comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
+            label_box("Part", [
+                obj("Icon", [comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], sizeDelta=[56, 56],
+                                  anchoredPosition=[48, 0]),
+                             comp("Image", color="#1E2530", sprite={"resource": "UI/Sprites/Bolt"}, preserveAspect=True,
+                                  raycastTarget=False)]),
+                obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-100, 0],
+                                  anchoredPosition=[30, 0]),
+                             comp("Text", text="", fontSize=50, alignment=4, color="#1E2530")])]),
+            label_box("Whole", [
                 obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                             comp("Text", text="", fontSize=50, alignment=4, color="#1E2530")])], active=False),
-            obj("Whole", [comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[420, 90],
-                               anchoredPosition=[0, 760]),
-                          comp("Image", color="#F2C230", sprite={"resource": "UI/Sprites/Panel"}, type=1)], [
-                obj("Text", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                             comp("Text", text="TAP: UNLOCK FREE", fontSize=44, alignment=4, color="#1E2530")])],
-                active=False)], active=False))
+                             comp("Text", text="FREE UNLOCK", fontSize=46, alignment=4, color="#1E2530")])])]))
     else:
         g = obj("GiftInGame", [], [
             obj("Bolts", [], [obj("Bolt%d" % i, [mesh(CYLINDER, bolt)], pos=[(i % 4 - 1.5) * 0.08, 0.05, (i // 4 - 1) * 0.08],
@@ -279,9 +343,7 @@ def registry():
 
 
 def main():
-    write("Machine/HandMachine", machine())
-    write("Props/GoldenDrone", drone("GoldenDrone", False))
-    write("Props/GoldenDroneMachine", drone("GoldenDroneMachine", True))
+    write_prefabs()
     registry()
 
 

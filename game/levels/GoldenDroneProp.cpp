@@ -22,6 +22,7 @@
 #include "game/meta/MachineController.h"
 #include "game/screens/RewardedVideo.h"
 #include "game/screens/UIManagerGorvane.h"
+#include "game/services/AdvertisementManager.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -90,6 +91,11 @@ void GoldenDroneProp::ShowOffer(bool isPart, float offeredPrice) {
     if (machineDroneBoltOfferGO) machineDroneBoltOfferGO->SetActive(false);
     if (machineDroneBoltOfferWithoutBoltIconGO) machineDroneBoltOfferWithoutBoltIconGO->SetActive(true);
   }
+}
+
+void GoldenDroneProp::HideOffer() {
+  if (machineDroneBoltOfferGO) machineDroneBoltOfferGO->SetActive(false);
+  if (machineDroneBoltOfferWithoutBoltIconGO) machineDroneBoltOfferWithoutBoltIconGO->SetActive(false);
 }
 
 // --- In-level drone ---------------------------------------------------------------------------
@@ -208,48 +214,74 @@ void GoldenDroneProp::Resume() {
 }
 
 void GoldenDroneProp::ShowRewardedTirnel() {
+  // The common rewarded flow, except that every outcome (not ready, failed, closed, rewarded)
+  // acts 0.6 s after it arrives, its events included: the game is paused by the tap, and the
+  // drone lets the video's screen go before anything moves again.
+  engine::Engine& e = GetEngine();
+  const std::string placement = "R_GoldenDroneClickedMachine";
+  const std::string place = "GoldenDroneClickedMachine";
   const std::string level = LevelId();
-  offerRewarded_ = false;
-  RewardedVideo v;
-  v.placement = "R_GoldenDroneClickedMachine";
-  v.place = "GoldenDroneClickedMachine";
-  v.placeParams = {{"levelId", level}};
-  v.generalParams = RewardedVideo::LevelAndPlace(level, v.place);
+  const engine::AnalyticsParams placeParams{{"levelId", level}};
+  const engine::AnalyticsParams generalParams = RewardedVideo::LevelAndPlace(level, place);
+  engine::Engine* ep = &e;
+  auto family = [ep, place, placeParams, generalParams](const std::string& event) {
+    AnalyticsEvents::Send(*ep, event + "_" + place, placeParams);
+    AnalyticsEvents::Send(*ep, event, generalParams);
+  };
+  // Delayed calls bound to this drone: a drone destroyed meanwhile receives nothing.
   auto later = [this](std::function<void()> fn) { GetEngine().Tweens().DelayedCall(this, 0.6f, std::move(fn)); };
-  v.notReady = [this, later] {
+  offerRewarded_ = false;
+  auto& ads = e.Service<AdvertisementManager>();
+  if (!ads.IsRewardedAdReady()) {
     machineDroneClick = false;
-    later([this] {
+    later([this, ep, placement, family] {
       Resume();
-      if (UIManagerGorvane* ui = Ui(GetEngine())) ui->ShowImportantMessage(kNotReady);
+      AnalyticsEvents::SendAdEvent(*ep, "FailedShow", "RewardedVideo", placement);
+      family("RewardedAdNotReady");
+      if (UIManagerGorvane* ui = Ui(*ep)) ui->ShowImportantMessage(kNotReady);
     });
-  };
-  v.started = [this] {
-    if (UIManagerGorvane* ui = Ui(GetEngine())) ui->HideBannerTirnel();
-  };
-  v.failed = [this, later] {
-    later([this] {
-      if (!offerRewarded_) machineDroneClick = false;
-      Resume();
-      if (UIManagerGorvane* ui = Ui(GetEngine())) {
-        ui->ShowBannerTirnel();
-        ui->ShowImportantMessage(kNotReady);
-      }
-    });
-  };
-  v.closed = [this, later] {
-    later([this] {
-      // Once rewarded, the flag stays until the reward routine ends.
-      if (!offerRewarded_) machineDroneClick = false;
-      Resume();
-      if (UIManagerGorvane* ui = Ui(GetEngine())) ui->ShowBannerTirnel();
-    });
-  };
-  v.rewarded = [this, later] {
-    if (offerRewarded_) return;  // one reward per offer
-    offerRewarded_ = true;
-    later([this] { RewardedOnce(); });
-  };
-  v.Show(GetEngine(), this);
+    return;
+  }
+  AnalyticsEvents::SendAdEvent(e, "Loaded", "RewardedVideo", placement);
+  family("RewardedAdReady");
+  ads.ShowRewardedAd(
+      [ep, placement, family] {
+        AnalyticsEvents::SendAdEvent(*ep, "Show", "RewardedVideo", placement);
+        family("RewardedAdStarted");
+        if (UIManagerGorvane* ui = Ui(*ep)) ui->HideBannerTirnel();
+      },
+      [this, ep, placement, family, later] {
+        later([this, ep, placement, family] {
+          // Once rewarded, the flag stays until the reward routine ends.
+          if (!offerRewarded_) machineDroneClick = false;
+          Resume();
+          AnalyticsEvents::SendAdEvent(*ep, "Undefined", "RewardedVideo", placement);
+          family("RewardedAdClosed");
+          if (UIManagerGorvane* ui = Ui(*ep)) ui->ShowBannerTirnel();
+        });
+      },
+      [this, ep, placement, family, later] {
+        later([this, ep, placement, family] {
+          if (!offerRewarded_) machineDroneClick = false;
+          Resume();
+          AnalyticsEvents::SendAdEvent(*ep, "FailedShow", "RewardedVideo", placement);
+          family("RewardedAdFailed");
+          if (UIManagerGorvane* ui = Ui(*ep)) {
+            ui->ShowBannerTirnel();
+            ui->ShowImportantMessage(kNotReady);
+          }
+        });
+      },
+      [this, ep, placement, family, later] {
+        if (offerRewarded_) return;  // one reward per offer
+        offerRewarded_ = true;
+        later([this, ep, placement, family] {
+          AnalyticsEvents::SendAdEvent(*ep, "RewardReceived", "RewardedVideo", placement);
+          family("RewardedAdFinished");
+          RewardedOnce();
+        });
+      },
+      this, placement);
 }
 
 void GoldenDroneProp::RewardedOnce() {

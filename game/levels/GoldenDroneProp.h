@@ -66,6 +66,8 @@ class GoldenDroneProp : public engine::Component, public GoldenDroneRewardReceiv
   /// The offer label: a part payment shows the number with its bolt icon, a whole payment the
   /// other label.
   void ShowOffer(bool isPart, float offeredPrice);
+  /// Both offer labels hidden (the drone rose or flies its gift).
+  void HideOffer();
 
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;

@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/MakeNoiseGorvane.h"
 #include "game/core/VibrationController.h"
 #include "game/meta/MachineController.h"
@@ -11,6 +15,26 @@ namespace game {
 void MachineButtonClicker::Start() {
   if (!machineController) machineController = GetObject().GetComponentInParent<MachineController>();
   if (!skinnedMesh) skinnedMesh = GetComponent<engine::Renderer>();
+}
+
+void MachineButtonClicker::Update() {
+  engine::Engine& e = GetEngine();
+  const engine::Input& in = e.Service<engine::Input>();
+  if (held_ && in.GetMouseButtonUp(0)) {
+    held_ = false;
+    Release();
+    return;
+  }
+  if (!in.GetMouseButtonDown(0)) return;
+  const engine::Vec3 at = in.MousePosition();
+  if (const auto* ui = e.FindService<engine::ui::UiEventSystem>(); ui && ui->IsPointerOverUi({at.x, at.y})) return;
+  engine::Camera* cam = engine::Camera::Main(e);
+  if (!cam) return;
+  auto hit = e.Service<engine::PhysicsWorld>().Raycast(cam->ScreenPointToRay(at), engine::kInfiniteDistance,
+                                                       engine::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore);
+  if (!hit || hit->object != &GetObject()) return;
+  held_ = true;
+  Press();
 }
 
 MachineController* MachineButtonClicker::Machine() {

@@ -2,19 +2,22 @@
 // One 3D button of the hand machine. Its press and release events name the machine's
 // handlers ("LeftButtonClicked", "UpgradeButtonClicked", ...; the scene's binding), and the
 // machine's gates are kept here, before the handler runs.
+//
+// The button picks its own presses: a ray from the main camera that looks past trigger volumes
+// (the player's body stands between the camera and the machine) and past presses on the
+// interface.
 
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/input/PointerTarget.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
 
 class MachineController;
 
-class MachineButtonClicker : public engine::Component, public engine::PointerTarget {
+class MachineButtonClicker : public engine::Component {
   ENGINE_COMPONENT(MachineButtonClicker)
  public:
   engine::Ref<MachineController> machineController;  ///< found among the parents at start
@@ -37,10 +40,10 @@ class MachineButtonClicker : public engine::Component, public engine::PointerTar
     v.Field("isEquipBtn", isEquipBtn);
   }
   void Start() override;
-  void OnPointerDown() override { Press(); }
-  void OnPointerUp() override { Release(); }
+  void Update() override;
 
  private:
+  bool held_ = false;  ///< pressed here and not yet released
   void Run(const std::string& handler);
   MachineController* Machine();
 };

@@ -273,6 +273,8 @@ void MachineController::Setup() {
     }
   }
   ShowLockState();
+  // The price shows as the player arrives rather than as an empty block until the 4 s refresh.
+  UpdatePrices();
   isSetUp_ = true;
 }
 
@@ -834,6 +836,21 @@ void MachineController::GoldenHandMachineNoThanksClicked() {
   HideChildren(goldenHandSpawnPointMachine);
   stopButtonClick = false;
   if (LevelIndex() == 2 || !isTutorialActive) Done(true);
+}
+
+bool MachineController::OnButtonCall(const engine::ui::ButtonCall& call) {
+  if (call.method == "GoldenHandAdClicked") {
+    GoldenHandAdClicked();
+  } else if (call.method == "GoldenHandNoThanksClicked") {
+    GoldenHandNoThanksClicked();
+  } else if (call.method == "GoldenHandMachineAdClicked") {
+    GoldenHandMachineAdClicked();
+  } else if (call.method == "GoldenHandMachineNoThanksClicked") {
+    GoldenHandMachineNoThanksClicked();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // --- Fields -----------------------------------------------------------------------------------

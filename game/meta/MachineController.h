@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ButtonCallReceiver.h"
 #include "game/core/HandEnums.h"
 #include "game/core/MachineHandsData.h"
 
@@ -35,7 +36,7 @@ class GameDatasGorvane;
 class MachinePoints;
 class ZefkoPrefabGorvane;
 
-class MachineController : public engine::Component {
+class MachineController : public engine::Component, public engine::ui::ButtonCallReceiver {
   ENGINE_COMPONENT(MachineController)
  public:
   // --- Carousel -----------------------------------------------------------------------------
@@ -164,6 +165,9 @@ class MachineController : public engine::Component {
   /// The machine's hands in carousel order (the record's `machineHands`).
   const std::vector<HandEnums>& MachineHands() const;
   MachinePoints* Slot(int index) const;
+
+  /// The golden offer panels' buttons.
+  bool OnButtonCall(const engine::ui::ButtonCall& call) override;
 
   void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override;

@@ -80,6 +80,7 @@ void MachineController::MoveDroneRest(engine::Object* to, bool downed) {
 
 void MachineController::DroneUp() {
   droneDowned = false;
+  if (auto* prop = goldenDrone ? goldenDrone->GetComponent<GoldenDroneProp>() : nullptr) prop->HideOffer();
   MoveDroneRest(goldenDroneUpPoint.Get(), false);
 }
 
@@ -120,7 +121,8 @@ void MachineController::ManageDrone() {
 void MachineController::SetDroneText(int buyPrice, float amountSpendPrice) {
   const float price = static_cast<float>(buyPrice);
   const float remaining = price - amountSpendPrice;
-  GoldenDroneProp* prop = goldenDrone ? goldenDrone->GetComponent<GoldenDroneProp>() : nullptr;
+  // The labels show only where the drone is seen (it is invisible on the first levels).
+  GoldenDroneProp* prop = goldenDrone && LevelIndex() > 2 ? goldenDrone->GetComponent<GoldenDroneProp>() : nullptr;
   if (price > 0 && remaining / price <= 0.4f) {
     isOfferBig = false;
     offeredPrice = remaining;
@@ -136,6 +138,7 @@ void MachineController::BeginDroneCredit(int count) {
   droneFill = true;
   lockDoneButton = true;
   droneDowned = false;
+  if (auto* prop = goldenDrone ? goldenDrone->GetComponent<GoldenDroneProp>() : nullptr) prop->HideOffer();
   if (isOfferBig) isBigOfferBought = true;
   startFillAmount = upgradeFill ? upgradeFill->FillAmount() : fillAmount;
   handLastBuyPrice = static_cast<int>(std::trunc(offeredPrice));

@@ -517,6 +517,41 @@ TEST_F(MachineDroneTest, TheMachineDroneOfferOverTheAdOutcomes) {
   }
 }
 
+TEST_F(MachineDroneTest, TheMachineDroneOfferActsOnEachOutcomeAfterItsWait) {
+  // The outcome's events, the toast and the game's resumption come 0.6 s after the outcome
+  // itself: the tap's pause holds until then.
+  struct Row {
+    const char* ads;
+    const char* event;   ///< the outcome's event family
+    float outcomeAt;     ///< seconds after the tap when the outcome arrives
+    bool toast;
+  };
+  const Row rows[] = {{economytest::kAdsNone, "RewardedAdNotReady", 0, true},
+                      {economytest::kAdsFail, "RewardedAdFailed", 0, true},
+                      {economytest::kAdsEarly, "RewardedAdClosed", 0.5f, false},
+                      {economytest::kAdsReady, "RewardedAdFinished", 0.5f, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.ads);
+    Start(4, 0, {{6, 1000, 700}}, r.ads);
+    hub->currentLevelInd = 4;
+    machine->ActivateDrone(DroneTemplate(7, 61));
+    Step(1.6f);
+    ASSERT_NE(Drone(), nullptr);
+    const std::string suffixed = std::string(r.event) + "_GoldenDroneClickedMachine";
+    Drone()->GoldenDroneMachineClickOutSide();
+    Step(r.outcomeAt + 0.4f);
+    EXPECT_EQ(Count(r.event), 0) << "not before the wait";
+    EXPECT_EQ(Count(suffixed), 0);
+    EXPECT_FLOAT_EQ(e->TimeScale(), 0.0f) << "still paused";
+    EXPECT_FALSE(ui->importantMessageInfo->ActiveSelf());
+    Step(0.3f);
+    EXPECT_EQ(Count(r.event), 1);
+    EXPECT_EQ(Count(suffixed), 1);
+    EXPECT_FLOAT_EQ(e->TimeScale(), 1.0f);
+    EXPECT_EQ(ui->importantMessageInfo->ActiveSelf(), r.toast);
+  }
+}
+
 // --- In-level drone ---------------------------------------------------------------------------
 
 TEST_F(MachineDroneTest, TheInLevelDroneGivesItsBoltsOncePerDrone) {

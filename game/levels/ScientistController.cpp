@@ -24,6 +24,9 @@ void ScientistController::Fields(engine::FieldVisitor& v) {
 bool ScientistController::OnButtonCall(const engine::ui::ButtonCall& call) {
   if (call.method != "GoToMap") return false;
   GoToMap();
+  // The scene's button has said its word: it goes away rather than standing over the rest of
+  // the level (the machine's buttons lie beneath it).
+  if (canvas) canvas->SetActive(false);
   return true;
 }
 

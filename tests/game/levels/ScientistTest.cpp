@@ -117,8 +117,11 @@ TEST_F(ScientistTest, TheSecondScriptSpeaksThenOffersNext) {
   EXPECT_TRUE(ButtonShown());
   EXPECT_EQ(label->GetText(), "NEXT");
   EXPECT_NEAR(group->Alpha(), 0, 1e-3);
-  scientist->GoToMap();
+  engine::ui::ButtonCall press;
+  press.method = "GoToMap";
+  EXPECT_TRUE(scientist->OnButtonCall(press));
   EXPECT_TRUE(scientist->nextButtonClicked);
+  EXPECT_FALSE(ButtonShown()) << "a pressed button goes away";
 }
 
 TEST(SplinePath, MeasuresAlongItsPointsAndClampsAtItsEnds) {

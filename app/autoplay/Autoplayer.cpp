@@ -39,6 +39,7 @@ const char* const kNeeded[] = {
     "GameOver/Panel/Retry",
     "FillHand/NoThanks",
     "WinScreen/Panel/NoThanks",
+    "BonusWinScreen/Panel/NoThanks",
     "BossWinScreen/Panel/NextWorld",
     "LabMap/Panel/Next",
     "LabMap2/Panel/Next",

@@ -113,6 +113,20 @@ game::GameDatasGorvane* Record(engine::Engine& e) {
   return hub ? hub->gameData.get() : nullptr;
 }
 
+// What the player sees when a level is stuck: the time scale, the shown panels of the
+// interface and the buttons a finger could press.
+std::string Situation(engine::Engine& e) {
+  std::string out = "time scale " + std::to_string(e.GetTime().timeScale) + "; panels:";
+  if (game::UIManagerGorvane* ui = Ui(e)) {
+    for (engine::Transform* child : ui->GetObject().GetTransform().Children()) {
+      if (child->GetObject().ActiveSelf()) out += " " + child->GetObject().Name();
+    }
+  }
+  out += "; buttons:";
+  for (const autoplay::ShownButton& b : autoplay::ShownButtons(e)) out += " " + b.path;
+  return out;
+}
+
 // One program start: the start-up scene, one level to its outcome, the screens after it until
 // the next level scene starts, the quit.
 LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bool skip,
@@ -161,13 +175,14 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
   const double start = e.GetTime().unscaledTime;
   if (!stepUntil([&] { return Ui(e) && Ui(e)->HasOutcome(); }, kSoftLockSeconds)) {
     r.seconds = e.GetTime().unscaledTime - start;
-    r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: no outcome");
+    r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: no outcome (" + Situation(e) + ")");
   } else {
     r.seconds = e.GetTime().unscaledTime - start;
     r.outcome = Ui(e)->gameOver ? Outcome::Failed : Outcome::Won;
     const engine::Ref<game::ManagerJX> ended = Builder(e);
     if (!stepUntil([&] { return !ended && Builder(e) && Builder(e)->Started() && Ui(e); }, kSoftLockSeconds)) {
-      r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: the screens after the level never led on");
+      r.problems.push_back(e.QuitRequested() ? "the game asked to quit"
+                                             : "soft-lock: the screens after the level never led on (" + Situation(e) + ")");
     }
   }
   if (game::GameDatasGorvane* d = Record(e)) r.savedLevel = d->levelInd;

@@ -66,6 +66,13 @@ void UIManagerGorvane::SendWin(const char* name, bool isBoss, bool isBonus) {
 void UIManagerGorvane::HideWinChrome() {
   Show(marketOpenBtn, false);
   Show(restartBtn, false);
+  // A level can end while paused (the boss's win screen comes by a delayed call): the end
+  // screens wait on scaled time and cover the menu's resume, so the pause ends here.
+  if (pauseAnimator && pauseAnimator->ActiveSelf()) {
+    Log().Info("UIManagerGorvane: the level ended while paused; the pause menu closes");
+    pauseAnimator->SetActive(false);
+    GetEngine().SetTimeScale(1);
+  }
 }
 
 void UIManagerGorvane::BankKey() {

@@ -241,6 +241,39 @@ TEST_F(InterfaceTest, PauseAndItsSwitches) {
   EXPECT_EQ(e->TimeScale(), 1);
 }
 
+// The boss's win screen comes by a delayed call, which runs through a pause: a pause menu
+// still open when a level ends would hold the end screens' scaled waits for ever, with the
+// menu's resume under the screen.
+TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenu) {
+  struct Row {
+    const char* outcome;
+    int level;
+    bool bonus;
+    void (*end)(game::UIManagerGorvane&);
+    engine::Ref<engine::Object> game::UIManagerGorvane::*screen;
+  };
+  const Row rows[] = {
+      {"win", 3, false, [](game::UIManagerGorvane& u) { u.LevelCompletedBeforeMachine(); }, &game::UIManagerGorvane::levelCompletedAnimator},
+      {"boss win", 5, false, [](game::UIManagerGorvane& u) { u.LevelCompletedAfterBoss(); }, &game::UIManagerGorvane::levelCompletedAnimatorAfterBoss},
+      {"bonus win", 4, true, [](game::UIManagerGorvane& u) { u.LevelCompletedBonusLevel(); }, &game::UIManagerGorvane::levelCompletedBonusLevelAnimator},
+      {"game over", 3, false, [](game::UIManagerGorvane& u) { u.GameOver(false); }, &game::UIManagerGorvane::gameOverAnimator},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.outcome);
+    Boot([&](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) {
+      d.levelInd = row.level;
+      d.playingBonusLevel = row.bonus;
+    });
+    ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/PauseBtn"));
+    ASSERT_EQ(e->TimeScale(), 0);
+    row.end(*ui);
+    EXPECT_FALSE(Shown(ui->pauseAnimator));
+    EXPECT_EQ(e->TimeScale(), 1);
+    Step(6);
+    EXPECT_TRUE(Shown(ui->*row.screen)) << "the end screen opens";
+  }
+}
+
 TEST_F(InterfaceTest, TheHoldEventGoesOutOnceOnTheThirdEarlyHold) {
   Boot([](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) { d.levelInd = 5; });
   for (int i = 0; i < 5; ++i) ui->SendHoldingEvent();

@@ -17,6 +17,11 @@
 #include "engine/PointerPicking.h"
 #include "engine/content/SceneManager.h"
 #include "engine/os/NetworkStatus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/GameTypes.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/ZefkoPrefabGorvane.h"
@@ -123,7 +128,24 @@ std::string Situation(engine::Engine& e) {
     }
   }
   out += "; buttons:";
-  for (const autoplay::ShownButton& b : autoplay::ShownButtons(e)) out += " " + b.path;
+  const std::vector<autoplay::ShownButton> shown = autoplay::ShownButtons(e);
+  for (const autoplay::ShownButton& b : shown) out += " " + b.path;
+  // The buttons on screen that a finger cannot reach, and why.
+  out += "; out of reach:";
+  for (engine::ui::Button* b : e.FindObjectsOfType<engine::ui::Button>()) {
+    bool listed = false;
+    for (const autoplay::ShownButton& s : shown) listed = listed || s.button == b;
+    if (listed) continue;
+    out += " " + engine::ui::PathOf(b->GetObject());
+    if (!b->IsInteractable()) {
+      out += " (not interactable)";
+    } else if (auto* rect = b->GetObject().GetComponent<engine::ui::RectTransform>()) {
+      const engine::Vec2 at = rect->ScreenRect().Center();
+      engine::ui::Graphic* hit = e.Service<engine::ui::UiEventSystem>().Raycast(at);
+      out += " (at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + " under " +
+             (hit ? engine::ui::PathOf(hit->GetObject()) : std::string("nothing")) + ")";
+    }
+  }
   return out;
 }
 

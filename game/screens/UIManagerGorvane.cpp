@@ -596,6 +596,11 @@ void UIManagerGorvane::LoadPauseMenuItems() {
 }
 
 void UIManagerGorvane::Pause() {
+  // Over an end screen the menu would stop the screen's scaled waits and hide under it.
+  if (HasOutcome() && !(pauseAnimator && pauseAnimator->ActiveSelf())) {
+    Log().Info("UIManagerGorvane: the level has ended; no pause");
+    return;
+  }
   LoadPauseMenuItems();
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
   PlayerPoints* path = PlayerPoints::Instance(GetEngine());

@@ -244,7 +244,7 @@ TEST_F(InterfaceTest, PauseAndItsSwitches) {
 // The boss's win screen comes by a delayed call, which runs through a pause: a pause menu
 // still open when a level ends would hold the end screens' scaled waits for ever, with the
 // menu's resume under the screen.
-TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenu) {
+TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenuAndAnEndedOneCannotPause) {
   struct Row {
     const char* outcome;
     int level;
@@ -257,6 +257,9 @@ TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenu) {
       {"boss win", 5, false, [](game::UIManagerGorvane& u) { u.LevelCompletedAfterBoss(); }, &game::UIManagerGorvane::levelCompletedAnimatorAfterBoss},
       {"bonus win", 4, true, [](game::UIManagerGorvane& u) { u.LevelCompletedBonusLevel(); }, &game::UIManagerGorvane::levelCompletedBonusLevelAnimator},
       {"game over", 3, false, [](game::UIManagerGorvane& u) { u.GameOver(false); }, &game::UIManagerGorvane::gameOverAnimator},
+      {"new win", 3, false, [](game::UIManagerGorvane& u) { u.LevelCompletedNewUI(); }, &game::UIManagerGorvane::levelCompletedAnimator},
+      {"new boss win", 5, false, [](game::UIManagerGorvane& u) { u.LevelCompletedAfterBossNewUI(); }, &game::UIManagerGorvane::levelCompletedAnimatorAfterBoss},
+      {"new bonus win", 4, true, [](game::UIManagerGorvane& u) { u.LevelCompletedBonusLevelNewUI(); }, &game::UIManagerGorvane::levelCompletedBonusLevelAnimator},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.outcome);
@@ -271,6 +274,10 @@ TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenu) {
     EXPECT_EQ(e->TimeScale(), 1);
     Step(6);
     EXPECT_TRUE(Shown(ui->*row.screen)) << "the end screen opens";
+    // And once it has ended, the pause button opens nothing.
+    ui->Pause();
+    EXPECT_FALSE(Shown(ui->pauseAnimator));
+    EXPECT_EQ(e->TimeScale(), 1);
   }
 }
 

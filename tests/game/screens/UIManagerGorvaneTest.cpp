@@ -22,6 +22,9 @@
 #include "game/core/StarterEvent.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/screens/UnlockPanelParent.h"
 #include "game/GameTypes.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/core/RemoteConfigValues.h"
@@ -279,6 +282,27 @@ TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenuAndAnEndedOneCa
     EXPECT_FALSE(Shown(ui->pauseAnimator));
     EXPECT_EQ(e->TimeScale(), 1);
   }
+}
+
+// A toast stays up after its message; the golden offer's decline lies under its text.
+TEST_F(InterfaceTest, AToastNeverTakesAPressFromThePanelUnderIt) {
+  Boot();
+  ui->ShowImportantMessage("AD IS NOT READY!");
+  game::UnlockPanelParent* unlock = ui->unlockPanelParent.Get();
+  ASSERT_NE(unlock, nullptr);
+  unlock->unlockPanel->SetActive(true);
+  unlock->goldenHandOfferPanel->SetActive(true);
+  // The level's black fade has opened by the time a hand is unlocked.
+  engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+  e->Step(kFrame);
+  ASSERT_TRUE(Shown(ui->importantMessageInfo));
+  const char* decline = "ZefkoPrefabGorvane/GameUI/UnlockPanel/GoldenOffer/NoThanks";
+  const std::optional<engine::Vec2> at = engine::ui::ScreenCenterOf(*e, decline);
+  ASSERT_TRUE(at.has_value());
+  engine::ui::Graphic* hit = e->Service<engine::ui::UiEventSystem>().Raycast(*at);
+  ASSERT_NE(hit, nullptr);
+  const std::string path = engine::ui::PathOf(hit->GetObject());
+  EXPECT_EQ(path.rfind(decline, 0), 0u) << "the press lands on " << path;
 }
 
 TEST_F(InterfaceTest, TheHoldEventGoesOutOnceOnTheThirdEarlyHold) {

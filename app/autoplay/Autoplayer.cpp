@@ -48,6 +48,7 @@ const char* const kNeeded[] = {
     "LabMap/Panel/Next",
     "LabMap2/Panel/Next",
     "DoneButton",
+    "Scientist/ButtonCanvas/Button",
 };
 constexpr const char* kSkip = "GameOver/Panel/Skip";
 constexpr const char* kPause = "PauseBtn";

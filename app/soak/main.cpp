@@ -120,8 +120,13 @@ game::GameDatasGorvane* Record(engine::Engine& e) {
 
 // What the player sees when a level is stuck: the time scale, the shown panels of the
 // interface and the buttons a finger could press.
-std::string Situation(engine::Engine& e) {
-  std::string out = "time scale " + std::to_string(e.GetTime().timeScale) + "; panels:";
+std::string Situation(engine::Engine& e, const autoplay::Autoplayer& player) {
+  std::string out = "time scale " + std::to_string(e.GetTime().timeScale);
+  if (game::UIManagerGorvane* ui = Ui(e)) {
+    out += std::string("; outcome:") + (ui->gameOver ? " game over" : "") + (ui->levelCompletedBeforeMachine ? " win" : "") +
+           (ui->levelCompletedAfterBoss ? " boss win" : "") + (ui->levelCompletedBonusLevel ? " bonus win" : "");
+  }
+  out += "; panels:";
   if (game::UIManagerGorvane* ui = Ui(e)) {
     for (engine::Transform* child : ui->GetObject().GetTransform().Children()) {
       if (child->GetObject().ActiveSelf()) out += " " + child->GetObject().Name();
@@ -130,6 +135,9 @@ std::string Situation(engine::Engine& e) {
   out += "; buttons:";
   const std::vector<autoplay::ShownButton> shown = autoplay::ShownButtons(e);
   for (const autoplay::ShownButton& b : shown) out += " " + b.path;
+  out += "; last pressed:";
+  const auto& pressed = player.Pressed();
+  for (size_t i = pressed.size() > 6 ? pressed.size() - 6 : 0; i < pressed.size(); ++i) out += " " + pressed[i];
   // The buttons on screen that a finger cannot reach, and why.
   out += "; out of reach:";
   for (engine::ui::Button* b : e.FindObjectsOfType<engine::ui::Button>()) {
@@ -168,10 +176,10 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
   engine::InstallPointerPicking(e);
   autoplay::AutoplayOptions play;
   play.seed = o.seed;
-  play.noise = 0.12f;
+  play.noise = 0.08f;
   play.randomButtons = 0.15f;
   play.skipGameOver = skip;
-  autoplay::Autoplayer::Install(e, play);
+  const autoplay::Autoplayer& player = autoplay::Autoplayer::Install(e, play);
   if (!e.Service<engine::SceneManager>().LoadScene(0)) {
     r.problems.push_back("the start-up scene does not load");
     return r;
@@ -194,17 +202,26 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
     r.problems.push_back("the saved record did not load: level " + std::to_string(r.level) + " instead of " +
                          std::to_string(*expectedLevel));
   }
-  const double start = e.GetTime().unscaledTime;
-  if (!stepUntil([&] { return Ui(e) && Ui(e)->HasOutcome(); }, kSoftLockSeconds)) {
+  // The restart button begins the level anew, and its time with it.
+  double start = e.GetTime().unscaledTime;
+  engine::Ref<game::ManagerJX> attempt = Builder(e);
+  auto outcomeOrStuck = [&] {
+    if (!attempt && Builder(e) && Builder(e)->Started()) {
+      attempt = Builder(e);
+      start = e.GetTime().unscaledTime;
+    }
+    return (Ui(e) && Ui(e)->HasOutcome()) || e.GetTime().unscaledTime - start >= kSoftLockSeconds;
+  };
+  if (!stepUntil(outcomeOrStuck, 1e9) || !(Ui(e) && Ui(e)->HasOutcome())) {
     r.seconds = e.GetTime().unscaledTime - start;
-    r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: no outcome (" + Situation(e) + ")");
+    r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: no outcome (" + Situation(e, player) + ")");
   } else {
     r.seconds = e.GetTime().unscaledTime - start;
     r.outcome = Ui(e)->gameOver ? Outcome::Failed : Outcome::Won;
     const engine::Ref<game::ManagerJX> ended = Builder(e);
     if (!stepUntil([&] { return !ended && Builder(e) && Builder(e)->Started() && Ui(e); }, kSoftLockSeconds)) {
       r.problems.push_back(e.QuitRequested() ? "the game asked to quit"
-                                             : "soft-lock: the screens after the level never led on (" + Situation(e) + ")");
+                                             : "soft-lock: the screens after the level never led on (" + Situation(e, player) + ")");
     }
   }
   if (game::GameDatasGorvane* d = Record(e)) r.savedLevel = d->levelInd;

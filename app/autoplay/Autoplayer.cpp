@@ -6,10 +6,14 @@
 #include "app/autoplay/AimPoint.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/StarterEvent.h"
+#include "game/meta/MachineButtonClicker.h"
+#include "game/meta/MachineController.h"
 
 namespace autoplay {
 
@@ -48,8 +52,9 @@ const char* const kNeeded[] = {
     "LabMap/Panel/Next",
     "LabMap2/Panel/Next",
     "DoneButton",
-    "Scientist/ButtonCanvas/Button",
 };
+// Long enough for the deposit to pay a first hand in.
+constexpr int kDepositHoldFrames = 180;
 constexpr const char* kSkip = "GameOver/Panel/Skip";
 constexpr const char* kPause = "PauseBtn";
 // Never pressed, not even by the noise: it ends the program.
@@ -159,6 +164,7 @@ bool Autoplayer::Screens(double now) {
     return true;
   }
   settling_.clear();
+  if (Machine()) return true;
   // The tap to play: its layer covers the screen until the level starts.
   game::GameManager* level = game::GameManager::Instance(engine_);
   if (level && level->IsGameStarted) return false;
@@ -168,6 +174,25 @@ bool Autoplayer::Screens(double now) {
     if (now - lastStartTap_ < options_.settleSeconds) return true;
     lastStartTap_ = now;
     Tap(rect->ScreenRect().Center(), options_.holdFrames);
+    return true;
+  }
+  return false;
+}
+
+// The hand machine's tutorial takes presses on its 3D buttons: the deposit button held until
+// the front hand is paid, then an equip button.
+bool Autoplayer::Machine() {
+  game::MachineController* machine = engine_.FindObjectOfType<game::MachineController>();
+  if (!machine || !machine->isTutorialActive) return false;
+  engine::Camera* camera = engine::Camera::Main(engine_);
+  if (!camera) return false;
+  const bool deposit = machine->currentTutorialSection == 1;
+  for (game::MachineButtonClicker* b : engine_.FindObjectsOfType<game::MachineButtonClicker>()) {
+    if (deposit ? !b->isUnlockBtn : !b->isEquipBtn) continue;
+    const engine::Vec3 s = camera->WorldToScreenPoint(b->GetObject().GetTransform().Position());
+    if (!(s.z > 0)) continue;
+    pressed_.push_back(engine::ui::PathOf(b->GetObject()));
+    Tap({s.x, s.y}, deposit ? kDepositHoldFrames : options_.holdFrames);
     return true;
   }
   return false;

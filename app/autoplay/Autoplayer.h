@@ -66,6 +66,7 @@ class Autoplayer final : public engine::InputSource {
   void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
   void PressButton(const ShownButton& b);
   bool Screens(double now);
+  bool Machine();
   void Noise(const std::vector<ShownButton>& shown);
   engine::Vec2 RandomPoint();
 

@@ -333,6 +333,7 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void PlaceMarketChild(float x, float y);
   void SendWin(const char* name, bool isBoss, bool isBonus);
   void HideWinChrome();
+  void CloseOpenPause();
   void SuccessHaptic();
   void Haptic(int preset);
   void Sfx(int id);

@@ -68,6 +68,16 @@ void UIManagerGorvane::HideWinChrome() {
   Show(restartBtn, false);
 }
 
+void UIManagerGorvane::CloseOpenPause() {
+  // A level can end while paused (the boss's win screen comes by a delayed call): the end
+  // screens wait on scaled time and cover the menu's resume, so the pause ends here.
+  if (pauseAnimator && pauseAnimator->ActiveSelf()) {
+    Log().Info("UIManagerGorvane: the level ended while paused; the pause menu closes");
+    pauseAnimator->SetActive(false);
+    GetEngine().SetTimeScale(1);
+  }
+}
+
 void UIManagerGorvane::BankKey() {
   GameDatasGorvane* data = Record();
   if (!data) return;
@@ -88,6 +98,7 @@ void UIManagerGorvane::LevelCompletedNewUI() {
   if (!data) return;
   Log().Info("Interface: LevelCompletedNewUI");
   levelCompletedBeforeMachine = true;
+  CloseOpenPause();
   SetBoltCountInGame(1, false);
   SendWin("Win_NormalLevel", false, false);
   HideWinChrome();
@@ -164,6 +175,7 @@ void UIManagerGorvane::LevelCompletedAfterBossNewUI() {
   if (!Record()) return;
   Log().Info("Interface: LevelCompletedAfterBossNewUI");
   levelCompletedAfterBoss = true;
+  CloseOpenPause();
   SetBoltCountInGame(1, false);
   SendWin("Win_BossLevel", true, false);
   HideWinChrome();
@@ -214,6 +226,7 @@ void UIManagerGorvane::LevelCompletedBonusLevelNewUI() {
   if (!Record()) return;
   Log().Info("Interface: LevelCompletedBonusLevelNewUI");
   levelCompletedBonusLevel = true;
+  CloseOpenPause();
   SetBoltCountInGame(1.5f, true);
   Show(restartBtn, false);
   SendWin("Win_BonusLevel", false, true);
@@ -535,6 +548,7 @@ void UIManagerGorvane::AfterLabNextLevelButton() {
 void UIManagerGorvane::LevelCompletedBeforeMachine() {
   if (HasOutcome()) return;
   levelCompletedBeforeMachine = true;
+  CloseOpenPause();
   AnalyticsEvents::Send(GetEngine(), "Win_BeforeINT", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
   HideWinChrome();
   SuccessHaptic();
@@ -555,6 +569,7 @@ void UIManagerGorvane::LevelCompletedBeforeMachine() {
 void UIManagerGorvane::LevelCompletedAfterBoss() {
   if (HasOutcome()) return;
   levelCompletedAfterBoss = true;
+  CloseOpenPause();
   HideWinChrome();
   if (_gameManager) _gameManager->levelFinished = true;
   SuccessHaptic();
@@ -587,6 +602,7 @@ engine::Routine UIManagerGorvane::OlderBossRoutine() {
 void UIManagerGorvane::LevelCompletedBonusLevel() {
   if (HasOutcome()) return;
   levelCompletedBonusLevel = true;
+  CloseOpenPause();
   AnalyticsEvents::Send(GetEngine(), "Win_BonusLevel", {{"levelId", LevelIdText()}, {"attempt", AttemptText()}, {"isBoss", "No"}});
   HideWinChrome();
   SuccessHaptic();
@@ -644,6 +660,7 @@ void UIManagerGorvane::GameOver(bool) {
   if (!data) return;
   Log().Info("Interface: GameOver");
   gameOver = true;
+  CloseOpenPause();
   HideWinChrome();
   if (_gameManager) _gameManager->levelFinished = true;
   if (levelFailedBoltCountText) levelFailedBoltCountText->SetText(std::to_string(data->collectedBoltCountInGame));

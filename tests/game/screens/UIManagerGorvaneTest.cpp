@@ -22,6 +22,9 @@
 #include "game/core/StarterEvent.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/screens/UnlockPanelParent.h"
 #include "game/GameTypes.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/core/RemoteConfigValues.h"
@@ -239,6 +242,67 @@ TEST_F(InterfaceTest, PauseAndItsSwitches) {
   ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/PauseMenu/Panel/Resume"));
   EXPECT_FALSE(Shown(ui->pauseAnimator));
   EXPECT_EQ(e->TimeScale(), 1);
+}
+
+// The boss's win screen comes by a delayed call, which runs through a pause: a pause menu
+// still open when a level ends would hold the end screens' scaled waits for ever, with the
+// menu's resume under the screen.
+TEST_F(InterfaceTest, ALevelThatEndsWhilePausedClosesThePauseMenuAndAnEndedOneCannotPause) {
+  struct Row {
+    const char* outcome;
+    int level;
+    bool bonus;
+    void (*end)(game::UIManagerGorvane&);
+    engine::Ref<engine::Object> game::UIManagerGorvane::*screen;
+  };
+  const Row rows[] = {
+      {"win", 3, false, [](game::UIManagerGorvane& u) { u.LevelCompletedBeforeMachine(); }, &game::UIManagerGorvane::levelCompletedAnimator},
+      {"boss win", 5, false, [](game::UIManagerGorvane& u) { u.LevelCompletedAfterBoss(); }, &game::UIManagerGorvane::levelCompletedAnimatorAfterBoss},
+      {"bonus win", 4, true, [](game::UIManagerGorvane& u) { u.LevelCompletedBonusLevel(); }, &game::UIManagerGorvane::levelCompletedBonusLevelAnimator},
+      {"game over", 3, false, [](game::UIManagerGorvane& u) { u.GameOver(false); }, &game::UIManagerGorvane::gameOverAnimator},
+      {"new win", 3, false, [](game::UIManagerGorvane& u) { u.LevelCompletedNewUI(); }, &game::UIManagerGorvane::levelCompletedAnimator},
+      {"new boss win", 5, false, [](game::UIManagerGorvane& u) { u.LevelCompletedAfterBossNewUI(); }, &game::UIManagerGorvane::levelCompletedAnimatorAfterBoss},
+      {"new bonus win", 4, true, [](game::UIManagerGorvane& u) { u.LevelCompletedBonusLevelNewUI(); }, &game::UIManagerGorvane::levelCompletedBonusLevelAnimator},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.outcome);
+    Boot([&](game::GameDatasGorvane& d, game::ZefkoPrefabGorvane&) {
+      d.levelInd = row.level;
+      d.playingBonusLevel = row.bonus;
+    });
+    ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/PauseBtn"));
+    ASSERT_EQ(e->TimeScale(), 0);
+    row.end(*ui);
+    EXPECT_FALSE(Shown(ui->pauseAnimator));
+    EXPECT_EQ(e->TimeScale(), 1);
+    Step(6);
+    EXPECT_TRUE(Shown(ui->*row.screen)) << "the end screen opens";
+    // And once it has ended, the pause button opens nothing.
+    ui->Pause();
+    EXPECT_FALSE(Shown(ui->pauseAnimator));
+    EXPECT_EQ(e->TimeScale(), 1);
+  }
+}
+
+// A toast stays up after its message; the golden offer's decline lies under its text.
+TEST_F(InterfaceTest, AToastNeverTakesAPressFromThePanelUnderIt) {
+  Boot();
+  ui->ShowImportantMessage("AD IS NOT READY!");
+  game::UnlockPanelParent* unlock = ui->unlockPanelParent.Get();
+  ASSERT_NE(unlock, nullptr);
+  unlock->unlockPanel->SetActive(true);
+  unlock->goldenHandOfferPanel->SetActive(true);
+  // The level's black fade has opened by the time a hand is unlocked.
+  engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+  e->Step(kFrame);
+  ASSERT_TRUE(Shown(ui->importantMessageInfo));
+  const char* decline = "ZefkoPrefabGorvane/GameUI/UnlockPanel/GoldenOffer/NoThanks";
+  const std::optional<engine::Vec2> at = engine::ui::ScreenCenterOf(*e, decline);
+  ASSERT_TRUE(at.has_value());
+  engine::ui::Graphic* hit = e->Service<engine::ui::UiEventSystem>().Raycast(*at);
+  ASSERT_NE(hit, nullptr);
+  const std::string path = engine::ui::PathOf(hit->GetObject());
+  EXPECT_EQ(path.rfind(decline, 0), 0u) << "the press lands on " << path;
 }
 
 TEST_F(InterfaceTest, TheHoldEventGoesOutOnceOnTheThirdEarlyHold) {

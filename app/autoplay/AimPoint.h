@@ -1,0 +1,19 @@
+#pragma once
+// Where the aiming finger presses: the body of the nearest living robot, as the level's camera
+// shows it.
+
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace autoplay {
+
+/// The screen point (pixels, bottom-left origin) of the hips of the living robot nearest to the
+/// main camera that is in front of it and on the screen; empty when there is none.
+std::optional<engine::Vec2> AimPoint(engine::Engine& engine);
+
+}  // namespace autoplay

@@ -1,0 +1,226 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/autoplay/AimPoint.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/core/StarterEvent.h"
+#include "game/meta/MachineButtonClicker.h"
+#include "game/meta/MachineController.h"
+
+namespace autoplay {
+
+namespace {
+
+// What each screen needs, most urgent first: a shown button that ends a pause or a question
+// comes before the flow's own buttons, and the flow declines every offer that would cost a
+// video. Paths end with these names.
+const char* const kNeeded[] = {
+    "CheckInternetMenu/Panel/Retry",
+    "ExitPanel/Stay",
+    "ConsentPanel/Box/Agree",
+    "PauseMenu/Panel/Resume",
+    "RatePopup/Panel/NoThanks",
+    "DroneQuestion/Panel/No",
+    "TurretTutorial",
+    "TurretChoice/Panel/Content/Card0/Button",
+    "BonusOffer/Panel/Play",
+    "UnlockPanel/EquipPanel/Panel/Back",
+    "UnlockPanel/GoldenOffer/NoThanks",
+    "Market/EquipPanel",
+    "Market/Panel/Close",
+    "CardScreen/TurretUnlocked/Panel/Close",
+    "CardScreen/NoThanks",
+    "CardScreen/Panel/Frame/Card0",
+    "ChestRoomScreen/Next",
+    "ChestRoomScreen/Leave",
+    "ChestRoomScreen/Panel/Chests/Chest0",
+    "ChestRoomScreen/Panel/Chests/Chest1",
+    "ChestRoomScreen/Panel/Chests/Chest2",
+    "GameOver/Panel/Retry",
+    "FillHand/NoThanks",
+    "WinScreen/Panel/NoThanks",
+    "BonusWinScreen/Panel/NoThanks",
+    "BossWinScreen/Panel/NextWorld",
+    "LabMap/Panel/Next",
+    "LabMap2/Panel/Next",
+    "DoneButton",
+};
+// Long enough for the deposit to pay a first hand in.
+constexpr int kDepositHoldFrames = 180;
+constexpr const char* kSkip = "GameOver/Panel/Skip";
+constexpr const char* kPause = "PauseBtn";
+// Never pressed, not even by the noise: it ends the program.
+constexpr const char* kQuit = "ExitPanel/Quit";
+
+int Find(const std::vector<ShownButton>& shown, const char* suffix) {
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (PathEndsWith(shown[i].path, suffix)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int NeededButton(const std::vector<ShownButton>& shown, bool skipGameOver) {
+  if (skipGameOver) {
+    if (int i = Find(shown, kSkip); i >= 0) return i;
+  }
+  for (const char* suffix : kNeeded) {
+    if (int i = Find(shown, suffix); i >= 0) return i;
+  }
+  return -1;
+}
+
+Autoplayer& Autoplayer::Install(engine::Engine& engine, AutoplayOptions options) {
+  auto player = std::make_unique<Autoplayer>(engine, options);
+  Autoplayer& ref = *player;
+  engine.Service<engine::Input>().AddSource(std::move(player));
+  return ref;
+}
+
+Autoplayer::Autoplayer(engine::Engine& engine, AutoplayOptions options)
+    : engine_(engine), options_(options), rng_(options.seed) {}
+
+void Autoplayer::Tap(engine::Vec2 at, int holdFrames) {
+  plan_.push_back({frame_, engine::InputEvent::Press(at)});
+  plan_.push_back({frame_ + holdFrames, engine::InputEvent::Release(at)});
+  nextFree_ = frame_ + holdFrames + 1 + options_.gapFrames;
+}
+
+void Autoplayer::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+  plan_.push_back({frame_, engine::InputEvent::Press(from)});
+  for (int i = 1; i < frames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    plan_.push_back({frame_ + i, engine::InputEvent::Move(from + (to - from) * t)});
+  }
+  plan_.push_back({frame_ + frames, engine::InputEvent::Release(to)});
+  nextFree_ = frame_ + frames + 1 + options_.gapFrames;
+}
+
+void Autoplayer::PressButton(const ShownButton& b) {
+  pressed_.push_back(b.path);
+  Tap(b.at, options_.holdFrames);
+}
+
+engine::Vec2 Autoplayer::RandomPoint() {
+  const auto& screen = engine_.Service<engine::Screen>();
+  return {rng_.Range(0.0f, static_cast<float>(screen.Width())), rng_.Range(0.0f, static_cast<float>(screen.Height()))};
+}
+
+void Autoplayer::Poll(engine::Input& input, double unscaledTime) {
+  ++frame_;
+  if (plan_.empty() && frame_ >= nextFree_) Decide(unscaledTime);
+  // A gesture planned now starts in this frame.
+  while (!plan_.empty() && plan_.front().frame <= frame_) {
+    input.Feed(plan_.front().event);
+    plan_.pop_front();
+  }
+}
+
+void Autoplayer::Decide(double unscaledTime) {
+  if (options_.screens && Screens(unscaledTime)) return;
+  if (!options_.aim) return;
+  game::GameManager* level = game::GameManager::Instance(engine_);
+  if (!level || !level->RunGame()) return;
+  if (options_.noise > 0 && rng_.Value01() < options_.noise) {
+    Noise(ShownButtons(engine_));
+    return;
+  }
+  if (std::optional<engine::Vec2> at = AimPoint(engine_)) {
+    ++strikes_;
+    Tap(*at, options_.holdFrames);
+  }
+}
+
+// True when the screens took this frame (a press made, or a needed button settling).
+bool Autoplayer::Screens(double now) {
+  const std::vector<ShownButton> shown = ShownButtons(engine_);
+  const int needed = NeededButton(shown, options_.skipGameOver);
+  if (needed >= 0) {
+    const ShownButton& b = shown[static_cast<size_t>(needed)];
+    if (b.path != settling_) {
+      settling_ = b.path;
+      settleSince_ = now;
+      return true;
+    }
+    if (now - settleSince_ < options_.settleSeconds) return true;
+    settling_.clear();
+    if (options_.randomButtons > 0 && rng_.Value01() < options_.randomButtons) {
+      const ShownButton& any = shown[static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))];
+      if (!PathEndsWith(any.path, kQuit)) {
+        PressButton(any);
+        return true;
+      }
+    }
+    PressButton(b);
+    return true;
+  }
+  settling_.clear();
+  if (Machine()) return true;
+  // The tap to play: its layer covers the screen until the level starts.
+  game::GameManager* level = game::GameManager::Instance(engine_);
+  if (level && level->IsGameStarted) return false;
+  for (game::StarterEvent* start : engine_.FindObjectsOfType<game::StarterEvent>()) {
+    auto* rect = start->GetObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect || !start->IsActiveAndEnabled()) continue;
+    if (now - lastStartTap_ < options_.settleSeconds) return true;
+    lastStartTap_ = now;
+    Tap(rect->ScreenRect().Center(), options_.holdFrames);
+    return true;
+  }
+  return false;
+}
+
+// The hand machine's tutorial takes presses on its 3D buttons: the deposit button held until
+// the front hand is paid, then an equip button.
+bool Autoplayer::Machine() {
+  game::MachineController* machine = engine_.FindObjectOfType<game::MachineController>();
+  if (!machine || !machine->isTutorialActive) return false;
+  engine::Camera* camera = engine::Camera::Main(engine_);
+  if (!camera) return false;
+  const bool deposit = machine->currentTutorialSection == 1;
+  for (game::MachineButtonClicker* b : engine_.FindObjectsOfType<game::MachineButtonClicker>()) {
+    if (deposit ? !b->isUnlockBtn : !b->isEquipBtn) continue;
+    const engine::Vec3 s = camera->WorldToScreenPoint(b->GetObject().GetTransform().Position());
+    if (!(s.z > 0)) continue;
+    pressed_.push_back(engine::ui::PathOf(b->GetObject()));
+    Tap({s.x, s.y}, deposit ? kDepositHoldFrames : options_.holdFrames);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::Noise(const std::vector<ShownButton>& shown) {
+  switch (rng_.Range(0, 5)) {
+    case 0:
+      Tap(RandomPoint(), options_.holdFrames);
+      break;
+    case 1:
+      Tap(RandomPoint(), rng_.Range(10, 90));  // a hold: grabs what it lands on
+      break;
+    case 2: {
+      const engine::Vec2 from = AimPoint(engine_).value_or(RandomPoint());
+      Drag(from, RandomPoint(), rng_.Range(8, 60));
+      break;
+    }
+    case 3:
+      if (int i = Find(shown, kPause); i >= 0) PressButton(shown[static_cast<size_t>(i)]);
+      break;
+    default:
+      if (!shown.empty()) {
+        const ShownButton& any = shown[static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))];
+        if (!PathEndsWith(any.path, kQuit)) PressButton(any);
+      }
+      break;
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,181 @@
+// The real game from its start-up scene, played by the aiming finger and the buttons each
+// screen needs, as a new player meets it: the first win and its payout into the next hand,
+// a failed level retried from game over, and a boss level with the world map after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/ScreenButtons.h"
+#include "engine/Engine.h"
+#include "engine/PointerPicking.h"
+#include "engine/content/SceneManager.h"
+#include "engine/json/Json.h"
+#include "engine/os/NetworkStatus.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/GameDatasGorvane.h"
+#include "game/core/GameManager.h"
+#include "game/core/HandEnums.h"
+#include "game/core/ZefkoPrefabGorvane.h"
+#include "game/levels/ManagerJX.h"
+#include "game/levels/MapParent.h"
+#include "game/screens/FillHandController.h"
+#include "game/screens/UIManagerGorvane.h"
+#include "tests/game/GameTestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Playthrough : public ::testing::Test {
+ protected:
+  Playthrough() : dir(gametest::FreshDataDir("playthrough")) {}
+  ~Playthrough() override {
+    e.reset();
+    fs::remove_all(dir);
+  }
+
+  /// A start of the program on the test's data folder: the start-up scene, no network, the
+  /// finger on the input.
+  void Boot(autoplay::AutoplayOptions options = {}) {
+    e.reset();
+    e = gametest::MakeGameEngine(dir);
+    e->Service<engine::NetworkStatus>().OverrideReachable(false);
+    engine::InstallPointerPicking(*e);
+    player = &autoplay::Autoplayer::Install(*e, options);
+    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(0));
+  }
+  void Quit() {
+    e->ApplicationQuit();
+    e.reset();
+    player = nullptr;
+  }
+  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
+  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
+  game::GameDatasGorvane* Record() const {
+    auto* hub = e->FindObjectOfType<game::ZefkoPrefabGorvane>();
+    return hub ? hub->gameData.get() : nullptr;
+  }
+  bool Shown(const engine::Ref<engine::Object>& o) const { return o && o->ActiveInHierarchy(); }
+  /// Steps until `done` holds or `seconds` of unscaled time have passed; whether it held.
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    const double end = e->GetTime().unscaledTime + seconds;
+    while (!done()) {
+      if (e->GetTime().unscaledTime >= end) return false;
+      e->Step(kFrame);
+    }
+    return true;
+  }
+  /// A level scene other than `before`'s has started, with its interface.
+  bool StepUntilLevelStarts(engine::Ref<game::ManagerJX> before, double seconds) {
+    return StepUntil([&] { return !before && Builder() && Builder()->Started() && Ui() && Record(); }, seconds);
+  }
+  bool HasPressed(const std::string& suffix) const {
+    const auto& p = player->Pressed();
+    return std::any_of(p.begin(), p.end(), [&](const std::string& path) { return autoplay::PathEndsWith(path, suffix); });
+  }
+  /// The record as the last quit saved it.
+  engine::Json SavedRecord() {
+    engine::EngineOptions o;
+    o.dataDir = dir.string();
+    engine::Engine reader(o);
+    reader.Log().SetStderrLevel(engine::LogLevel::Off);
+    const std::string text = reader.Service<engine::Preferences>().GetString("GameDatas");
+    engine::JsonParseResult parsed = engine::Json::Parse(text);
+    EXPECT_TRUE(parsed.Ok()) << parsed.error << " in: " << text.substr(0, 200);
+    return parsed.value;
+  }
+
+  fs::path dir;
+  std::unique_ptr<engine::Engine> e;
+  autoplay::Autoplayer* player = nullptr;
+};
+
+TEST_F(Playthrough, FirstRunWinsLevelOnePoursTheBoltsIntoTheNextHandAndGoesOnToLevelTwo) {
+  Boot();
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30)) << "the start-up scene hands over to the level";
+  game::GameDatasGorvane* data = Record();
+  ASSERT_EQ(data->levelInd, 1);
+  ASSERT_EQ(data->boltCount, 100) << "a first run's wallet";
+  const size_t drill = static_cast<size_t>(game::HandEnums::Drill);
+  const float paidBefore = data->machineHandData[drill].amountSpendPrice;
+
+  game::UIManagerGorvane* ui = Ui();
+  ASSERT_TRUE(StepUntil([&] { return ui->HasOutcome(); }, 180)) << "level 1 ends";
+  ASSERT_TRUE(ui->levelCompletedBeforeMachine) << "level 1 is won";
+  EXPECT_FALSE(ui->gameOver);
+  EXPECT_GT(player->Strikes(), 0);
+
+  game::FillHandController* fill = ui->fillHandControllerNormal.Get();
+  ASSERT_NE(fill, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Shown(engine::Ref<engine::Object>(&fill->GetObject())) && fill->earnedBoltCount > 0; }, 30))
+      << "the win screen's fill-hand panel opens with the payout";
+  const float payout = fill->earnedBoltCount;
+  ASSERT_TRUE(StepUntil([&] { return data->levelInd == 2; }, 30)) << "the panel's no-thanks raises the index";
+  EXPECT_TRUE(HasPressed("WinScreen/FillHand/NoThanks"));
+  EXPECT_FLOAT_EQ(data->machineHandData[drill].amountSpendPrice, paidBefore + payout + 100) << "the payout, then the wallet";
+  EXPECT_EQ(paidBefore, 0.0f);
+  EXPECT_EQ(data->boltCount, 0) << "wallet";
+  EXPECT_EQ(data->collectedBoltCountInGame, 0) << "tally";
+
+  ASSERT_TRUE(StepUntil([&] { return Shown(ui->labMap); }, 10)) << "the lab map follows level 1";
+  engine::Ref<game::ManagerJX> level1 = Builder();
+  ASSERT_TRUE(StepUntilLevelStarts(level1, 30)) << "its button loads the next level";
+  EXPECT_TRUE(HasPressed("LabMap/Panel/Next"));
+  EXPECT_EQ(Record()->levelInd, 2);
+
+  Quit();
+  EXPECT_EQ(SavedRecord()["levelInd"].AsInt(), 2);
+}
+
+TEST_F(Playthrough, ALevelThatStrikesNothingFailsAndIsRetriedFromGameOver) {
+  autoplay::AutoplayOptions noStrikes;
+  noStrikes.aim = false;
+  Boot(noStrikes);
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  ASSERT_TRUE(StepUntil([&] { return game::GameManager::Instance(*e)->IsGameStarted; }, 10)) << "the tap to play";
+  game::UIManagerGorvane* ui = Ui();
+  ASSERT_TRUE(StepUntil([&] { return ui->HasOutcome(); }, 120)) << "the robots reach the player";
+  EXPECT_TRUE(ui->gameOver);
+  EXPECT_FALSE(ui->levelCompletedBeforeMachine);
+  EXPECT_EQ(player->Strikes(), 0);
+
+  engine::Ref<game::ManagerJX> failed = Builder();
+  ASSERT_TRUE(StepUntilLevelStarts(failed, 60)) << "game over's retry loads the level anew";
+  EXPECT_TRUE(HasPressed("GameOver/Panel/Retry"));
+  EXPECT_FALSE(HasPressed("GameOver/Panel/Skip"));
+  EXPECT_EQ(Record()->levelInd, 1) << "the same level";
+  EXPECT_FALSE(game::GameManager::Instance(*e)->IsGameStarted) << "waiting for its tap to play";
+}
+
+TEST_F(Playthrough, ABossLevelGoesThroughItsPanelAndTheWorldMapToTheNextLevel) {
+  // A record saved at level 5, as a player who got there finds it at the next start.
+  Boot();
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  Record()->levelInd = 5;
+  Quit();
+  Boot();
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  ASSERT_EQ(Record()->levelInd, 5);
+
+  engine::Ref<game::UIManagerGorvane> ui = Ui();
+  engine::Ref<game::ManagerJX> boss = Builder();
+  ASSERT_TRUE(StepUntil([&] { return ui->HasOutcome(); }, 240)) << "the boss level ends";
+  ASSERT_TRUE(ui->levelCompletedAfterBoss) << "the boss is beaten";
+  EXPECT_FALSE(ui->gameOver);
+  bool mapShown = false;
+  ASSERT_TRUE(StepUntil([&] {
+    mapShown = mapShown || e->FindObjectOfType<game::MapParent>() != nullptr;
+    return !boss && Builder() && Builder()->Started() && Ui();
+  }, 120)) << "the next level starts";
+  EXPECT_TRUE(mapShown) << "the world map after the boss";
+  EXPECT_TRUE(HasPressed("BossWinScreen/Panel/NextWorld") || HasPressed("BossWinScreen/FillHand/NoThanks"));
+  EXPECT_EQ(Record()->levelInd, 6);
+}
+
+}  // namespace

@@ -199,10 +199,12 @@ def screens():
         button("Skip", "SKIP LEVEL", "SkipLevelBtn", 0, -240, 560, 150, BLUE, children=[
             node("Video", [at(-220, 4, 76, 60), image("#FFFFFF", "Button", sliced=True)], [node("Play", [full(), text(">", 46, BLUE)])])]),
     ])])
+    # A toast only tells: nothing of it takes a press meant for the panel under it.
+    quiet = lambda t: dict(t, fields=dict(t["fields"], raycastTarget=False))
     toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
-        node("Text", [full(), text("", 52, "#FFFFFF")])], active=False)
+        node("Text", [full(), quiet(text("", 52, "#FFFFFF"))])], active=False)
     toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
-        node("Label", [full(), text("AD IS NOT READY!", 52, "#FFFFFF")])], active=False)
+        node("Label", [full(), quiet(text("AD IS NOT READY!", 52, "#FFFFFF"))])], active=False)
     done = button("DoneButton", "DONE", "DoneButtonClicked", 0, 200, 480, 150, GREEN, active=False)
     done["components"][0] = at(0, 200, 480, 150, (0.5, 0))
 

@@ -388,7 +388,14 @@ void ManagerJX::LevelCompletedBeforeMachine() {
 }
 
 void ManagerJX::OpenDoneButton() {
-  if (_gameUIManager && _zefkoPrefab && _zefkoPrefab->currentLevelInd != 2) _gameUIManager->OpenDoneButton();
+  if (!_gameUIManager || !_zefkoPrefab) return;
+  // Level 2's lesson shows Done itself when it ends; a visit without the lesson (the wallet
+  // could not finish the front hand) shows it on arrival like any other.
+  if (_zefkoPrefab->currentLevelInd == 2) {
+    const auto* machine = GetEngine().FindObjectOfType<MachineController>();
+    if (machine && machine->isTutorialActive) return;
+  }
+  _gameUIManager->OpenDoneButton();
 }
 
 void ManagerJX::ShowTutorial() {

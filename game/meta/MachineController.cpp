@@ -678,6 +678,15 @@ void MachineController::Equip(bool left, engine::Renderer* skinnedMesh) {
 // --- Tutorial ---------------------------------------------------------------------------------
 
 void MachineController::MachineTutorial() {
+  // The lesson ends only with an unlock and an equip. A front hand that is already unlocked,
+  // or one the wallet cannot finish (the drone does not come on level 2), would leave the
+  // player at the machine with Done hidden for good: that visit goes without the lesson.
+  const MachineHandsData* front = Front();
+  const GameDatasGorvane* d = Record();
+  if (!front || front->isUnlocked || !d || d->boltCount < catalogue::Remaining(*front) - 1) {
+    Log().Info("MachineController: the wallet cannot finish the front hand; this visit goes without the machine's lesson");
+    return;
+  }
   for (const auto& o : partsForGray) {
     if (!o) continue;
     if (auto* r = o->GetComponent<engine::Renderer>(); r && grayMat) r->SetMaterial(grayMat);

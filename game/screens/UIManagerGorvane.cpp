@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/net/WebRequests.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GiveMeTheMusicGorvane.h"
@@ -237,12 +236,6 @@ void UIManagerGorvane::MakeEnableOperations() {
     Show(*o, false);
   }
   if (importantMessageInfoText) importantMessageInfoText->SetText("");
-  // A toast only tells: it stays up after its message, and must never take a press meant for
-  // the panel under it (the golden offer's decline sits there).
-  for (const ObjectRef* o : {&importantMessageInfo, &importantMessageInfoBonusLevel}) {
-    if (!*o) continue;
-    for (engine::ui::Graphic* g : (*o)->GetComponentsInChildren<engine::ui::Graphic>(true)) g->SetRaycastTarget(false);
-  }
   Show(marketOpenBtn, true);
   data->collectedKeyInGame = false;
   // 3. The start area and the market button by level.

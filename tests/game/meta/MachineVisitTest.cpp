@@ -29,6 +29,7 @@
 #include "game/levels/ManagerJX.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/meta/BoltLedger.h"
+#include "game/meta/HandCatalogue.h"
 #include "game/meta/MachineButtonClicker.h"
 #include "game/meta/MachineController.h"
 #include "game/meta/MachinePoints.h"
@@ -332,6 +333,31 @@ TEST_F(MachineVisit, LevelTwoTeachesUnlockThenEquipAndDoneGoesOn) {
   ASSERT_NE(path, nullptr);
   ASSERT_NE(path->leftArmController.Get(), nullptr);
   EXPECT_EQ(path->leftArmController->handType, static_cast<int>(front));
+}
+
+// A first-run player who said no thanks twice reaches level 2's machine with an empty wallet
+// and a front hand it cannot finish: the lesson could never end, so that visit has none and
+// Done shows on arrival.
+TEST_F(MachineVisit, LevelTwoWithAWalletThatCannotFinishTheFrontHandGoesWithoutTheLesson) {
+  const int level = 2;
+  WinLevel(level);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/WinScreen/FillHand/NoThanks"));
+  Step(2.5f);
+  game::MachineController* machine = Machine();
+  ASSERT_TRUE(machine->IsSetUp());
+  const game::MachineHandsData* front = game::catalogue::HandData(*data, machine->currentHandEnum);
+  ASSERT_NE(front, nullptr);
+  ASSERT_LT(data->boltCount, game::catalogue::Remaining(*front) - 1) << "the wallet cannot finish it";
+  EXPECT_FALSE(machine->isTutorialActive);
+  EXPECT_FALSE(Shown(machine->tutorial_Unlock));
+  for (int i = 0; i < 20 && !Shown(Ui()->doneButtonAnimator); ++i) Step(0.5f);
+  EXPECT_TRUE(Shown(Ui()->doneButtonAnimator)) << "Done shows on arrival";
+  ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/DoneButton"));
+  WaitForLevel(level + 1);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(data->levelInd, level + 1);
+  ExpectBooksBalance("the next level");
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ TEST_F(MachineTest, TheCarouselOrdersHandsAndEightTurnsRestoreIt) {
   machine->RightButtonClicked(nullptr);
   EXPECT_EQ(machine->currentBlendInd, 0);
   machine->droneFill = false;
+  data->boltCount = 100000;  // the lesson runs only when the wallet can finish the front hand
   machine->MachineTutorial();
+  ASSERT_TRUE(machine->isTutorialActive);
   machine->RightButtonClicked(nullptr);
   EXPECT_EQ(machine->currentBlendInd, 0);
 }

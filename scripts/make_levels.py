@@ -19,6 +19,7 @@ WIN_AFTER = 6.0          # the win point after the last stop
 MACHINE_AFTER = 4.0      # the machine point after the win point
 MACHINE_BEYOND = 3.2     # the machine stands this far past its point
 TOTAL = 30
+BOXER = 2                # the boss type that stands and throws its glove instead of walking
 
 # Robot kinds and their colour counts (robotType, colours).
 NORMAL, CUBE_R, CYLINDER_R, WHEELER, DRONE, BOSS, GOLDEN = 0, 1, 2, 3, 4, 5, 6
@@ -322,7 +323,10 @@ def level(n, row):
         killed += waves[i]
     if boss:
         btype, bcolour = boss
-        spawns.append(spawner("Boss", [0, 0, last + 9 + 13], BOSS, bcolour, killed, bossType=btype))
+        # Walking bosses come down the arena from afar; the boxer never walks, so he stands
+        # within the arms' reach (12) of the arena point.
+        ahead = 6 if btype == BOXER else 13
+        spawns.append(spawner("Boss", [0, 0, last + 9 + ahead], BOSS, bcolour, killed, bossType=btype))
     path["components"][0]["fields"]["targetCountForNextPos"] = targets
 
     children = [path] + extra_objects

@@ -59,6 +59,10 @@ constexpr const char* kSkip = "GameOver/Panel/Skip";
 constexpr const char* kPause = "PauseBtn";
 // Never pressed, not even by the noise: it ends the program.
 constexpr const char* kQuit = "ExitPanel/Quit";
+// The noise presses it rarely: each press throws the level's progress away, and pressed as
+// often as the other buttons it would keep a long level (a boss fight) from ever ending.
+constexpr const char* kRestart = "RestartBtn";
+constexpr float kRestartKeep = 0.1f;
 
 int Find(const std::vector<ShownButton>& shown, const char* suffix) {
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -217,7 +221,9 @@ void Autoplayer::Noise(const std::vector<ShownButton>& shown) {
     default:
       if (!shown.empty()) {
         const ShownButton& any = shown[static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))];
-        if (!PathEndsWith(any.path, kQuit)) PressButton(any);
+        if (PathEndsWith(any.path, kQuit)) break;
+        if (PathEndsWith(any.path, kRestart) && rng_.Value01() >= kRestartKeep) break;
+        PressButton(any);
       }
       break;
   }

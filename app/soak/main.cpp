@@ -97,8 +97,19 @@ std::vector<Explained> LoadExplained(const std::string& path) {
   return out;
 }
 
-enum class Outcome { Won, Failed, Error };
-const char* Name(Outcome o) { return o == Outcome::Won ? "won" : o == Outcome::Failed ? "failed" : "error"; }
+// A restart (the player's restart button) ends the attempt without an outcome: the next run
+// starts the same level again, so endless restarts use up the soak's runs instead of hiding a
+// level that never ends.
+enum class Outcome { Won, Failed, Restarted, Error };
+const char* Name(Outcome o) {
+  switch (o) {
+    case Outcome::Won: return "won";
+    case Outcome::Failed: return "failed";
+    case Outcome::Restarted: return "restart";
+    case Outcome::Error: break;
+  }
+  return "error";
+}
 
 struct LevelRun {
   int level = 0;
@@ -202,24 +213,25 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
     r.problems.push_back("the saved record did not load: level " + std::to_string(r.level) + " instead of " +
                          std::to_string(*expectedLevel));
   }
-  // The restart button begins the level anew, and its time with it.
-  double start = e.GetTime().unscaledTime;
-  engine::Ref<game::ManagerJX> attempt = Builder(e);
+  const double start = e.GetTime().unscaledTime;
+  const engine::Ref<game::ManagerJX> attempt = Builder(e);
+  bool restarted = false;
   auto outcomeOrStuck = [&] {
-    if (!attempt && Builder(e) && Builder(e)->Started()) {
-      attempt = Builder(e);
-      start = e.GetTime().unscaledTime;
-    }
-    return (Ui(e) && Ui(e)->HasOutcome()) || e.GetTime().unscaledTime - start >= kSoftLockSeconds;
+    if (!attempt && Builder(e) && Builder(e)->Started()) restarted = true;  // the level scene came again
+    return restarted || (Ui(e) && Ui(e)->HasOutcome()) || e.GetTime().unscaledTime - start >= kSoftLockSeconds;
   };
-  if (!stepUntil(outcomeOrStuck, 1e9) || !(Ui(e) && Ui(e)->HasOutcome())) {
+  const bool ended = stepUntil(outcomeOrStuck, 1e9);
+  if (ended && restarted) {
+    r.seconds = e.GetTime().unscaledTime - start;
+    r.outcome = Outcome::Restarted;
+  } else if (!ended || !(Ui(e) && Ui(e)->HasOutcome())) {
     r.seconds = e.GetTime().unscaledTime - start;
     r.problems.push_back(e.QuitRequested() ? "the game asked to quit" : "soft-lock: no outcome (" + Situation(e, player) + ")");
   } else {
     r.seconds = e.GetTime().unscaledTime - start;
     r.outcome = Ui(e)->gameOver ? Outcome::Failed : Outcome::Won;
-    const engine::Ref<game::ManagerJX> ended = Builder(e);
-    if (!stepUntil([&] { return !ended && Builder(e) && Builder(e)->Started() && Ui(e); }, kSoftLockSeconds)) {
+    const engine::Ref<game::ManagerJX> finished = Builder(e);
+    if (!stepUntil([&] { return !finished && Builder(e) && Builder(e)->Started() && Ui(e); }, kSoftLockSeconds)) {
       r.problems.push_back(e.QuitRequested() ? "the game asked to quit"
                                              : "soft-lock: the screens after the level never led on (" + Situation(e, player) + ")");
     }
@@ -255,7 +267,7 @@ int main(int argc, char** argv) {
   std::ofstream(fs::path(args.dataDir) / "ads.json") << kAds;
   const std::vector<Explained> explained = LoadExplained(args.explained);
 
-  int won = 0, failed = 0, errors = 0;
+  int won = 0, failed = 0, restarts = 0, errors = 0;
   std::optional<int> expected;
   std::map<int, int> fails;
   for (int i = 0; i < args.levels; ++i) {
@@ -267,12 +279,14 @@ int main(int argc, char** argv) {
     switch (r.outcome) {
       case Outcome::Won: ++won; break;
       case Outcome::Failed: ++failed; break;
+      case Outcome::Restarted: ++restarts; break;
       case Outcome::Error: ++errors; break;
     }
     if (r.outcome == Outcome::Failed) ++fails[r.level];
     if (r.savedLevel != r.level) fails.erase(r.level);
     expected = r.savedLevel;
   }
+  if (restarts > 0) std::printf("soak: %d of the runs ended at a restart\n", restarts);
   std::printf("soak: %d levels, %d won, %d failed, %d errors\n", args.levels, won, failed, errors);
   if (ownDir && errors == 0) fs::remove_all(args.dataDir);
   return errors == 0 ? 0 : 1;

@@ -30,6 +30,7 @@
 #include "game/levels/PointControl.h"
 #include "game/levels/TurretController.h"
 #include "game/meta/MachineController.h"
+#include "game/arms/ArmControllerNew.h"
 #include "game/robots/EnemyInfoNew.h"
 #include "game/robots/EnemyMove.h"
 #include "game/robots/RobotSpawnerNew.h"
@@ -299,6 +300,12 @@ TEST_F(LevelContentTest, ABossLevelHasItsArenaItsJumpPointsAndTheBossLastOutside
     EXPECT_TRUE(t.points[static_cast<size_t>(w.endPoint)]->isBoss);
     EXPECT_EQ(w.killed, beforeBoss);
     for (auto* p : t.points) EXPECT_FALSE(p->isWinScreen) << "the boss's death ends the level";
+    // The boxer never walks: he must stand within the arms' reach of the arena, or the level
+    // can neither be won nor lost.
+    if (boss->bossType == game::BossType::Type3) {
+      const float gap = boss->GetTransform().Position().z - t.points[static_cast<size_t>(w.endPoint)]->GetTransform().Position().z;
+      EXPECT_LE(gap, game::ArmControllerNew::kReachRobot) << "the boxer stands " << gap << " ahead of the arena";
+    }
   }
 }
 

@@ -159,7 +159,7 @@ bool Autoplayer::Screens(double now) {
     settling_.clear();
     if (options_.randomButtons > 0 && rng_.Value01() < options_.randomButtons) {
       const ShownButton& any = shown[static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))];
-      if (!PathEndsWith(any.path, kQuit)) {
+      if (NoiseMayPress(any)) {
         PressButton(any);
         return true;
       }
@@ -202,6 +202,11 @@ bool Autoplayer::Machine() {
   return false;
 }
 
+bool Autoplayer::NoiseMayPress(const ShownButton& b) {
+  if (PathEndsWith(b.path, kQuit)) return false;
+  return !PathEndsWith(b.path, kRestart) || rng_.Value01() < kRestartKeep;
+}
+
 void Autoplayer::Noise(const std::vector<ShownButton>& shown) {
   switch (rng_.Range(0, 5)) {
     case 0:
@@ -221,9 +226,7 @@ void Autoplayer::Noise(const std::vector<ShownButton>& shown) {
     default:
       if (!shown.empty()) {
         const ShownButton& any = shown[static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))];
-        if (PathEndsWith(any.path, kQuit)) break;
-        if (PathEndsWith(any.path, kRestart) && rng_.Value01() >= kRestartKeep) break;
-        PressButton(any);
+        if (NoiseMayPress(any)) PressButton(any);
       }
       break;
   }

@@ -67,6 +67,8 @@ class Autoplayer final : public engine::InputSource {
   void PressButton(const ShownButton& b);
   bool Screens(double now);
   bool Machine();
+  /// Whether a random press may go to `b`: never the quit, rarely the restart.
+  bool NoiseMayPress(const ShownButton& b);
   void Noise(const std::vector<ShownButton>& shown);
   engine::Vec2 RandomPoint();
 

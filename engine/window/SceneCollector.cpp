@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/window/UiGeometry.h"
 
 namespace engine {
 
@@ -110,19 +111,7 @@ void AddWorldImage(const View& view, const ui::Image& image, std::vector<Pending
   // drawn simple: stretched over its rectangle).
   QuadTexture texture;
   Vec2 uv0{0, 0}, uv1{1, 1};
-  if (const Sprite* sprite = image.GetSprite().get()) {
-    const Texture* tex = sprite->texture.get();
-    if (!tex) {
-      color = Multiply(color, sprite->color);
-    } else if (!HasDrawablePixels(*tex)) {
-      color = Multiply(color, tex->color);
-    } else {
-      texture.texture = sprite->texture;
-      const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
-      uv0 = {sprite->rectPosition.x / w, sprite->rectPosition.y / h};
-      uv1 = {(sprite->rectPosition.x + sprite->rectSize.x) / w, (sprite->rectPosition.y + sprite->rectSize.y) / h};
-    }
-  }
+  if (const Sprite* sprite = image.GetSprite().get()) UiGeometry::SpriteSource(*sprite, color, texture, uv0, uv1);
   if (color.a <= 0) return;
   out.push_back({view.Depth((a + c) * 0.5f),
                  {V(a, {uv0.x, uv0.y}, color, QuadMode::Textured), V(b, {uv1.x, uv0.y}, color, QuadMode::Textured),

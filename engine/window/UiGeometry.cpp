@@ -111,17 +111,7 @@ void AppendImage(const UiDrawItem& item, QuadList& out) {
   // The part of the rectangle the picture covers (all of it, unless preserveAspect narrows it).
   Vec2 boxMin{0, 0}, boxMax{1, 1};
   if (const Sprite* sprite = item.sprite.get()) {
-    const Texture* tex = sprite->texture.get();
-    if (!tex) {
-      color = Multiply(color, sprite->color);
-    } else if (!HasDrawablePixels(*tex)) {
-      color = Multiply(color, tex->color);
-    } else {
-      texture.texture = sprite->texture;
-      const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
-      uvMin = {sprite->rectPosition.x / w, sprite->rectPosition.y / h};
-      uvMax = {(sprite->rectPosition.x + sprite->rectSize.x) / w, (sprite->rectPosition.y + sprite->rectSize.y) / h};
-    }
+    UiGeometry::SpriteSource(*sprite, color, texture, uvMin, uvMax);
     const Frame f = FrameOf(item);
     const float boxW = f.xAxis.Length(), boxH = f.yAxis.Length();
     const Vec2 native = sprite->rectSize;
@@ -223,6 +213,20 @@ void UiGeometry::Append(const UiDrawItem& item, TextAtlas* atlas, QuadList& out)
     return;
   }
   AppendImage(item, out);
+}
+
+void UiGeometry::SpriteSource(const Sprite& sprite, Color& color, QuadTexture& texture, Vec2& uvMin, Vec2& uvMax) {
+  const Texture* tex = sprite.texture.get();
+  if (!tex) {
+    color = Multiply(color, sprite.color);
+  } else if (!HasDrawablePixels(*tex)) {
+    color = Multiply(color, tex->color);
+  } else {
+    texture.texture = sprite.texture;
+    const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+    uvMin = {sprite.rectPosition.x / w, sprite.rectPosition.y / h};
+    uvMax = {(sprite.rectPosition.x + sprite.rectSize.x) / w, (sprite.rectPosition.y + sprite.rectSize.y) / h};
+  }
 }
 
 }  // namespace engine

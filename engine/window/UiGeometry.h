@@ -35,6 +35,11 @@ class UiGeometry {
   /// Appends the item's triangles (z = 0) to `out`; `atlas` may be null (text is skipped).
   static void Append(const ui::UiDrawItem& item, TextAtlas* atlas, QuadList& out);
 
+  /// What a sprite draws with: its texture and the rectangle of it in texture coordinates, or,
+  /// for a sprite without a texture or a texture without pixels, no texture and `color` tinted
+  /// by that plain colour. Shared by the overlay's pictures and the world-space ones.
+  static void SpriteSource(const Sprite& sprite, Color& color, QuadTexture& texture, Vec2& uvMin, Vec2& uvMax);
+
   /// The fill region of a Filled image as a convex polygon in the rectangle's unit square
   /// (0 … 1 on both axes, origin at its bottom left), corners in order; empty when nothing
   /// shows. Exposed for tests.

@@ -393,7 +393,7 @@ PICTURES.update({
     "Video": (video_mark, None), "Check": (check, None), "Drone": (drone, None), "Finger": (finger, None),
     "TurretUse": (lambda: face_button(GREEN, "check"), None),
     "TurretUnlock": (lambda: face_button(ORANGE, "video"), None),
-    "CardNormal": (lambda: card(CARD), 40), "CardAd": (lambda: card(SKY), 40), "CardSpecial": (lambda: card(WHITE), 40),
+    "CardNormal": (lambda: card(CARD), 40), "CardAd": (lambda: card(SKY), 40), "CardBright": (lambda: card(WHITE), 40),
 })
 
 # --- the ten hands (market cards, fill-hand panel, equip pictures) ------------------------------

@@ -196,7 +196,7 @@ def map_robot(name, pos, colour_index, yaw):
 
 def world_map():
     figure_animations()
-    grey = material("Materials/MapPiece", "#B8C0CC")
+    grey = material("Materials/MapTile", "#B8C0CC")
     material("Materials/MapBlue", "#5AA7E6")
     material("Materials/MapRed", "#E06A5A")
     ground = material("Materials/MapGround", "#6E8A5A")

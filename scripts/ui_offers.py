@@ -99,7 +99,7 @@ def fields():
         "turretButtons": [ref("TurretChoice/Panel/Content/Card%d/Button" % i, "Image") for i in range(len(TURRETS))],
         "turretBGList": [ref("TurretChoice/Panel/Content/Card%d" % i, "Image") for i in range(len(TURRETS))],
         "turretUseSprite": s("TurretUse"), "turretUnlockSprite": s("TurretUnlock"),
-        "turretUBGNormalSprite": s("CardNormal"), "turretBGAdSprite": s("CardAd"), "turretBGSpriteSpecial": s("CardSpecial"),
+        "turretUBGNormalSprite": s("CardNormal"), "turretBGAdSprite": s("CardAd"), "turretBGSpriteSpecial": s("CardBright"),
         "turretBGSpriteSpecialColor": "#FFE08A",
         "turretTutorial": ref("TurretTutorial"),
         "areYouSureDroneUI": ref("DroneQuestion"),

@@ -754,15 +754,15 @@ void HideChildren(const engine::Ref<engine::Object>& parent) {
 }
 }  // namespace
 
-void MachineController::GoldenHandAdClicked() {
-  Trigger(unlockedAnimator, "UnlockAnimIdle");
+RewardedVideo MachineController::GoldenOfferVideo(const char* clickEvent, const char* clickEvent2, const char* placement,
+                                                  const char* place) {
   const std::string level = AnalyticsEvents::LevelIdText(LevelIndex());
-  AnalyticsEvents::Send(GetEngine(), "RV_clicked_golden_hand", {{"levelId", level}});
-  AnalyticsEvents::Send(GetEngine(), "GoldenHandClick", {{"levelId", level}});
-  placementType = "R_GoldenHand";
+  AnalyticsEvents::Send(GetEngine(), clickEvent, {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), clickEvent2, {{"levelId", level}});
+  placementType = placement;
   RewardedVideo v;
   v.placement = placementType;
-  v.place = "GoldenHand";
+  v.place = place;
   v.placeParams = {{"levelId", level}};
   v.generalParams = RewardedVideo::LevelAndPlace(level, v.place);
   auto toast = [this] {
@@ -773,6 +773,12 @@ void MachineController::GoldenHandAdClicked() {
   v.started = [this] {
     if (auto* ui = GetEngine().FindObjectOfType<UIManagerGorvane>(true)) ui->HideBannerTirnel();
   };
+  return v;
+}
+
+void MachineController::GoldenHandAdClicked() {
+  Trigger(unlockedAnimator, "UnlockAnimIdle");
+  RewardedVideo v = GoldenOfferVideo("RV_clicked_golden_hand", "GoldenHandClick", "R_GoldenHand", "GoldenHand");
   v.rewarded = [this] {
     if (GameDatasGorvane* d = Record()) GameDatasGorvane::CountSlot(d->rewardedWatchCounts, LevelIndex()) += 1;
     HideChildren(goldenHandSpawnPoint);
@@ -801,23 +807,8 @@ void MachineController::GoldenHandNoThanksClicked() {
 }
 
 void MachineController::GoldenHandMachineAdClicked() {
-  const std::string level = AnalyticsEvents::LevelIdText(LevelIndex());
-  AnalyticsEvents::Send(GetEngine(), "RV_clicked_golden_hand_machine", {{"levelId", level}});
-  AnalyticsEvents::Send(GetEngine(), "GoldenHandMachineClick", {{"levelId", level}});
-  placementType = "R_GoldenHandMachine";
-  RewardedVideo v;
-  v.placement = placementType;
-  v.place = "GoldenHandMachine";
-  v.placeParams = {{"levelId", level}};
-  v.generalParams = RewardedVideo::LevelAndPlace(level, v.place);
-  auto toast = [this] {
-    if (auto* ui = GetEngine().FindObjectOfType<UIManagerGorvane>(true)) ui->ShowImportantMessage(kNotReady);
-  };
-  v.notReady = toast;
-  v.failed = toast;
-  v.started = [this] {
-    if (auto* ui = GetEngine().FindObjectOfType<UIManagerGorvane>(true)) ui->HideBannerTirnel();
-  };
+  RewardedVideo v = GoldenOfferVideo("RV_clicked_golden_hand_machine", "GoldenHandMachineClick", "R_GoldenHandMachine",
+                                    "GoldenHandMachine");
   v.rewarded = [this] {
     if (GameDatasGorvane* d = Record()) GameDatasGorvane::CountSlot(d->rewardedWatchCounts, LevelIndex()) += 1;
     HideChildren(goldenHandSpawnPointMachine);

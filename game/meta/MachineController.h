@@ -30,6 +30,8 @@ class Text;
 
 namespace game {
 
+struct RewardedVideo;
+
 class BoltMove3D;
 class Barrow;
 class GameDatasGorvane;
@@ -175,6 +177,9 @@ class MachineController : public engine::Component, public engine::ui::ButtonCal
   void Update() override;
 
  private:
+  /// The golden offers' video: its two click events, its placement and place, the not-ready
+  /// toast and the banner hidden while it plays; the caller adds the reward.
+  RewardedVideo GoldenOfferVideo(const char* clickEvent, const char* clickEvent2, const char* placement, const char* place);
   GameDatasGorvane* Record() const;
   ZefkoPrefabGorvane* Hub() const;
   int LevelIndex() const;

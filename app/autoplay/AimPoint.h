@@ -1,6 +1,6 @@
 #pragma once
 // Where the aiming finger presses: the body of the nearest living robot, as the level's camera
-// shows it.
+// shows it; at a closed door, the door's button.
 
 #include <optional>
 
@@ -12,8 +12,13 @@ class Engine;
 
 namespace autoplay {
 
-/// The screen point (pixels, bottom-left origin) of the hips of the living robot nearest to the
-/// main camera that is in front of it and on the screen; empty when there is none.
+/// The screen point (pixels, bottom-left origin) of the button of the closed door at the player's
+/// point, else of the hips of the living robot nearest to the main camera that is in front of it
+/// and on the screen; empty when there is neither.
 std::optional<engine::Vec2> AimPoint(engine::Engine& engine);
+
+/// The world point of the hips of the living robot nearest to the main camera that is on the
+/// screen; empty when there is none.
+std::optional<engine::Vec3> NearestRobotBody(engine::Engine& engine);
 
 }  // namespace autoplay

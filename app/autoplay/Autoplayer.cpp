@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/autoplay/AimPoint.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/StarterEvent.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/levels/TurretController.h"
 #include "game/meta/MachineButtonClicker.h"
 #include "game/meta/MachineController.h"
 
@@ -130,6 +133,7 @@ void Autoplayer::Poll(engine::Input& input, double unscaledTime) {
 }
 
 void Autoplayer::Decide(double unscaledTime) {
+  if (options_.aim && AimTurret()) return;
   if (options_.screens && Screens(unscaledTime)) return;
   if (!options_.aim) return;
   game::GameManager* level = game::GameManager::Instance(engine_);
@@ -200,6 +204,62 @@ bool Autoplayer::Machine() {
     return true;
   }
   return false;
+}
+
+game::TurretController* Autoplayer::ReadyTurret() {
+  game::GameManager* level = game::GameManager::Instance(engine_);
+  game::PlayerPoints* path = game::PlayerPoints::Instance(engine_);
+  if (!level || !level->RunGame() || !path || !path->isTurret || !path->turretTransform) return nullptr;
+  auto* turret = path->turretTransform->GetComponentInChildren<game::TurretController>();
+  if (!turret || !turret->Enabled() || !turret->isTurretReady || turret->isDone || !turret->ortho) return nullptr;
+  return turret;
+}
+
+// The turret turns by how far a held finger has moved since it went down (its yaw and pitch per
+// unit across and up, on the turret's own camera), so the finger goes where that movement
+// points the barrel at the nearest robot. A finger that would leave the screen lifts and goes
+// down again in the middle, from where the next drag goes on turning.
+bool Autoplayer::AimTurret() {
+  game::TurretController* turret = ReadyTurret();
+  const std::optional<engine::Vec3> target = turret ? NearestRobotBody(engine_) : std::nullopt;
+  engine::Object* barrel = turret ? turret->turretVertical.Get() : nullptr;
+  engine::Transform* base = turret ? turret->GetTransform().Parent() : nullptr;
+  if (!target || !barrel || !base) {
+    if (!turretHeld_) return false;
+    turretHeld_ = false;
+    plan_.push_back({frame_, engine::InputEvent::Release(turretFinger_)});
+    nextFree_ = frame_ + 1 + options_.gapFrames;
+    return true;
+  }
+  const auto& screen = engine_.Service<engine::Screen>();
+  const engine::Vec2 size{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+  if (!turretHeld_) {
+    turretHeld_ = true;
+    turretFinger_ = size * 0.5f;
+    plan_.push_back({frame_, engine::InputEvent::Press(turretFinger_)});
+    nextFree_ = frame_ + 1;
+    return true;
+  }
+  // The yaw turns the turret about its base; the pitch tilts the barrel, a positive pitch down.
+  const engine::Vec3 toward = base->InverseTransformDirection(*target - barrel->GetTransform().Position());
+  const float yaw = std::atan2(toward.x, toward.z) * engine::kRad2Deg;
+  const float pitch = -std::atan2(toward.y, std::sqrt(toward.x * toward.x + toward.z * toward.z)) * engine::kRad2Deg;
+  const engine::Vec3 from = turret->firstPos;
+  const engine::Vec3 world{from.x + (yaw - turret->turretHorizontalStart) / game::TurretController::kYawPerUnit,
+                           from.y + (-pitch - turret->turretVerticalStart) / game::TurretController::kPitchPerUnit, from.z};
+  const engine::Vec3 at = turret->ortho->WorldToScreenPoint(world);
+  const engine::Vec2 finger{at.x, at.y};
+  const float margin = 4;
+  if (!(finger.x > margin && finger.y > margin && finger.x < size.x - margin && finger.y < size.y - margin)) {
+    turretHeld_ = false;
+    plan_.push_back({frame_, engine::InputEvent::Release(turretFinger_)});
+    nextFree_ = frame_ + 1 + options_.gapFrames;
+    return true;
+  }
+  turretFinger_ = finger;
+  plan_.push_back({frame_, engine::InputEvent::Move(finger)});
+  nextFree_ = frame_ + 1;
+  return true;
 }
 
 bool Autoplayer::NoiseMayPress(const ShownButton& b) {

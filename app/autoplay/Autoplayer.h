@@ -1,6 +1,8 @@
 #pragma once
 // A finger that plays the game: while a level runs it taps the nearest living robot's body
-// (pressed, released two frames later), and on the screens between it presses what the open
+// (pressed, released two frames later) or the button of a closed door it stands at; at a turret
+// point it holds the screen and drags the turret's aim onto the nearest robot; on the screens
+// between it presses what the open
 // screen needs: the tap to play, the retry of game over, the declines of the offers, the next
 // buttons of the win screens and the maps. It feeds the Input service as a mouse would, so the
 // presses reach the arms' ray pick and the interface's own pass exactly as a player's do.
@@ -23,6 +25,9 @@
 
 namespace engine {
 class Engine;
+}
+namespace game {
+class TurretController;
 }
 
 namespace autoplay {
@@ -67,6 +72,9 @@ class Autoplayer final : public engine::InputSource {
   void PressButton(const ShownButton& b);
   bool Screens(double now);
   bool Machine();
+  /// The turret the player mans, once it takes aim; null otherwise.
+  game::TurretController* ReadyTurret();
+  bool AimTurret();
   /// Whether a random press may go to `b`: never the quit, rarely the restart.
   bool NoiseMayPress(const ShownButton& b);
   void Noise(const std::vector<ShownButton>& shown);
@@ -82,6 +90,8 @@ class Autoplayer final : public engine::InputSource {
   double settleSince_ = 0;
   double lastStartTap_ = -1e9;
   int64_t strikes_ = 0;
+  bool turretHeld_ = false;   ///< the finger is down on a turret's aim
+  engine::Vec2 turretFinger_;  ///< where it is
   std::vector<std::string> pressed_;
 };
 

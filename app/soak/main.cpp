@@ -26,6 +26,9 @@
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/ManagerJX.h"
+#include "game/levels/PlayerPoints.h"
+#include "game/levels/PointControl.h"
+#include "game/robots/EnemyInfoNew.h"
 #include "game/screens/UIManagerGorvane.h"
 
 namespace {
@@ -133,6 +136,16 @@ game::GameDatasGorvane* Record(engine::Engine& e) {
 // interface and the buttons a finger could press.
 std::string Situation(engine::Engine& e, const autoplay::Autoplayer& player) {
   std::string out = "time scale " + std::to_string(e.GetTime().timeScale);
+  // Where on the path the player stands, and what is left to strike there.
+  if (game::PlayerPoints* path = game::PlayerPoints::Instance(e)) {
+    game::PointControl* point = path->CurrentPoint();
+    out += "; point " + std::to_string(path->playerPosIndex) + (point ? " " + point->GetObject().Name() : std::string(" (past the end)"));
+    int alive = 0;
+    for (game::EnemyInfoNew* robot : e.FindObjectsOfType<game::EnemyInfoNew>()) {
+      if (robot->IsAlive() && !robot->isDead && robot->GetObject().ActiveInHierarchy()) ++alive;
+    }
+    out += ", " + std::to_string(alive) + " robots alive, " + std::to_string(player.Strikes()) + " strikes";
+  }
   if (game::UIManagerGorvane* ui = Ui(e)) {
     out += std::string("; outcome:") + (ui->gameOver ? " game over" : "") + (ui->levelCompletedBeforeMachine ? " win" : "") +
            (ui->levelCompletedAfterBoss ? " boss win" : "") + (ui->levelCompletedBonusLevel ? " bonus win" : "");

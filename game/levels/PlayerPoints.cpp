@@ -391,6 +391,10 @@ void PlayerPoints::FindLookAtPoint() {
       if (!enemyHipsList.empty() && enemyHipsList[0]) PlaceMarker(enemyHipsList[0]->GetTransform().Position());
       break;
     default:
+      // A wave of five or more is looked at through its first four. Left alone, the look would
+      // stay on the marker of the last wave's last kill, which the walk has put behind the
+      // player: they would stand with their back to the wave until it killed them.
+      if (remaining > 4) LookRuleMany(4);
       break;
   }
 }

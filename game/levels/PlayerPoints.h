@@ -126,6 +126,8 @@ class PlayerPoints : public Singleton<PlayerPoints> {
   engine::Ref<ManagerJX> managerJX;
 
   bool IsBonusLevel() const { return isBonusLevel; }
+  /// The point the player stands at or walks to; null past the path's end.
+  PointControl* CurrentPoint() const { return PointAt(playerPosIndex); }
 
   /// Gathers the points, robots and references and starts the path. Called by the level
   /// builder 0.7 s after start, and by this component 5 s after start if not yet done.
@@ -181,7 +183,6 @@ class PlayerPoints : public Singleton<PlayerPoints> {
  private:
   engine::Routine SetupFallback();
   PointControl* PointAt(int index) const;
-  PointControl* CurrentPoint() const { return PointAt(playerPosIndex); }
   engine::Transform* PlayerTransform() const;
   ZefkoPrefabGorvane* Hub() const;
   EnemyInfoNew* InfoOf(EnemyMove* robot) const;

@@ -417,6 +417,9 @@ TEST(PlayerPointsLookRule, TheLookTargetFollowsTheWavesSizeAndDistance) {
   const std::vector<Case> cases = {
       {"four far: mean of hips", {{-6, 0, 8}, {-2, 0, 9}, {2, 0, 10}, {6, 0, 11}}, {4}, 0, false, Target::Marker, 0,
        [](const PlayerPointsTest& t) { return (t.HipsOf(0) + t.HipsOf(1) + t.HipsOf(2) + t.HipsOf(3)) / 4.0f; }},
+      {"five far: mean of the first four hips", {{-6, 0, 8}, {-2, 0, 9}, {2, 0, 10}, {6, 0, 11}, {0, 0, 12}}, {5}, 0, false,
+       Target::Marker, 0,
+       [](const PlayerPointsTest& t) { return (t.HipsOf(0) + t.HipsOf(1) + t.HipsOf(2) + t.HipsOf(3)) / 4.0f; }},
       {"three, one near: mean of robots", {{0, 0, 3}, {-4, 0, 9}, {4, 0, 9}}, {3}, 0, false, Target::Marker, 0,
        [](const PlayerPointsTest& t) {
          return (t.robots[0]->GetTransform().Position() + t.robots[1]->GetTransform().Position() +

@@ -1,6 +1,7 @@
 // The real game from its start-up scene, played by the aiming finger and the buttons each
 // screen needs, as a new player meets it: the first win and its payout into the next hand,
-// a failed level retried from game over, and a boss level with the world map after it.
+// a failed level retried from game over, a boss level with the world map after it, and the
+// later levels' doors, turret points and waves of five.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,9 @@
 #include "game/core/HandEnums.h"
 #include "game/core/ZefkoPrefabGorvane.h"
 #include "game/levels/ManagerJX.h"
+#include "game/levels/Barrow.h"
 #include "game/levels/MapParent.h"
+#include "game/levels/PlayerPoints.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "tests/game/GameTestEngine.h"
@@ -91,6 +94,17 @@ class Playthrough : public ::testing::Test {
     return parsed.value;
   }
 
+  /// A record saved at `level`, as a player who got there finds it at the next start.
+  void StartAt(int level) {
+    Boot();
+    ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+    Record()->levelInd = level;
+    Quit();
+    Boot();
+    ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+    ASSERT_EQ(Record()->levelInd, level);
+  }
+
   fs::path dir;
   std::unique_ptr<engine::Engine> e;
   autoplay::Autoplayer* player = nullptr;
@@ -154,14 +168,7 @@ TEST_F(Playthrough, ALevelThatStrikesNothingFailsAndIsRetriedFromGameOver) {
 }
 
 TEST_F(Playthrough, ABossLevelGoesThroughItsPanelAndTheWorldMapToTheNextLevel) {
-  // A record saved at level 5, as a player who got there finds it at the next start.
-  Boot();
-  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
-  Record()->levelInd = 5;
-  Quit();
-  Boot();
-  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
-  ASSERT_EQ(Record()->levelInd, 5);
+  StartAt(5);
 
   engine::Ref<game::UIManagerGorvane> ui = Ui();
   engine::Ref<game::ManagerJX> boss = Builder();
@@ -176,6 +183,39 @@ TEST_F(Playthrough, ABossLevelGoesThroughItsPanelAndTheWorldMapToTheNextLevel) {
   EXPECT_TRUE(mapShown) << "the world map after the boss";
   EXPECT_TRUE(HasPressed("BossWinScreen/Panel/NextWorld") || HasPressed("BossWinScreen/FillHand/NoThanks"));
   EXPECT_EQ(Record()->levelInd, 6);
+}
+
+// A finger that plays as a player does wins these: the door opens to a punch on its button, the
+// turret's drag aim brings its bullets onto the wave, and a wave of five at a later stop is in
+// front of the player, not behind.
+TEST_F(Playthrough, DoorsTurretPointsAndWavesOfFiveAreWon) {
+  enum class Meets { Turret, Door, WavesOfFive };
+  struct Case {
+    int level;
+    Meets meets;
+  };
+  const Case cases[] = {{3, Meets::Turret}, {21, Meets::Door}, {22, Meets::WavesOfFive}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    StartAt(c.level);
+    engine::Ref<game::UIManagerGorvane> ui = Ui();
+    bool manned = false, doorOpened = false;
+    ASSERT_TRUE(StepUntil([&] {
+      game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+      manned = manned || (path && path->isTurret);
+      for (game::Barrow* prop : e->FindObjectsOfType<game::Barrow>()) doorOpened = doorOpened || prop->isDoorOpen;
+      return ui->HasOutcome();
+    }, 240)) << "the level ends";
+    EXPECT_TRUE(ui->levelCompletedBeforeMachine) << "won";
+    EXPECT_FALSE(ui->gameOver);
+    if (c.meets == Meets::Turret) {
+      EXPECT_TRUE(manned) << "the turret point was met";
+    }
+    if (c.meets == Meets::Door) {
+      EXPECT_TRUE(doorOpened);
+    }
+    Quit();
+  }
 }
 
 }  // namespace

@@ -115,8 +115,14 @@ def pop_controller():
         {"name": "Base", "defaultWeight": 1, "defaultState": "Pop", "states": [{"name": "Pop", "clip": clip}]}]}}
 
 
+TEXT_HEIGHT = 0.42  # world units, for a word that fits
+TEXT_WIDTH = 1.9    # the widest a word may be at rest: at the pop's peak it still fits the portrait view
+
+
 def text_object(name, aspect):
-    quad = {"name": "Quad", "transform": {"scale": [0.42 * aspect, 0.42, 1]},
+    # A long word is drawn smaller rather than cut off at the screen's edges.
+    height = min(TEXT_HEIGHT, TEXT_WIDTH / aspect)
+    quad = {"name": "Quad", "transform": {"scale": [round(height * aspect, 4), round(height, 4), 1]},
             "components": [{"type": "MeshRenderer", "fields": {"mesh": 6, "materials": [
                 {"resource": "Hands/Materials/KillText" + name}]}}]}
     word = {"name": "Word", "children": [quad]}

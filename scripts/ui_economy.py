@@ -59,7 +59,18 @@ def multiplier(owner, stop_method, extra=()):
     reward = node("Reward", [at(0, -20, 420, 90), frame("#1E2530CC")], [
         node("Icon", [at(-150, 0, 64, 64), image("#FFFFFF", "Bolt", raycast=False, aspect=True)]),
         node("Amount", [at(40, 0, 300, 80), text("0", 56, "#FFFFFF")])], active=False)
-    return node("Multiplier", [at(0, -60, 900, 560)], [bar, stop, free, reward] + list(extra))
+    return node("Multiplier", [at(0, -120, 900, 560)], [backing(-120), bar, stop, free, reward] + list(extra))
+
+
+OFFER_PLATE = (-187.5, 565)  # centre in the win card and height: from under the header to under the decline
+
+
+def backing(offer_y):
+    """The plate behind an offer of the win card (placed at `offer_y` in the card): it shows and
+    hides with its offer, so a card whose offer is off is only its header, not a tall empty
+    frame. It reaches down under the card's decline button."""
+    centre, height = OFFER_PLATE
+    return node("Backing", [at(0, centre - offer_y, 940, height), frame(PANEL, raycast=False)])
 
 
 def wheel(owner, decline):
@@ -67,7 +78,7 @@ def wheel(owner, decline):
     face = node("Face", [at(0, 0, 360, 360), image("#FFFFFF", "Wheel", raycast=False)],
                 [node("M%d" % k, [at(round(140 * math.sin(math.radians(45 * k)), 1), round(140 * math.cos(math.radians(45 * k)), 1), 80, 50),
                                    text("x%d" % v, 36, "#FFFFFF")]) for k, v in enumerate([5, 2, 5, 4, 3, 2, 3, 4])])
-    return node("Wheel", [at(0, -40, 900, 560),
+    return node("Wheel", [at(0, -130, 900, 560),
                           {"type": "CarkController", "fields": {
                               "carkTransform": ref(owner + "/Panel/Wheel/Face"),
                               "giftPercents": [10, 20, 10, 15, 15, 10, 10, 10],
@@ -75,6 +86,7 @@ def wheel(owner, decline):
                               "noThanks": ref(owner + "/Panel/" + decline),
                               "rewardCoinText": ref(owner + "/Panel/Wheel/Reward/Amount", "Text"),
                               "rewardUI": ref(owner + "/Panel/Wheel/Reward")}}], [
+        backing(-130),
         face,
         node("Pointer", [at(0, 196, 44, 60), image(INK, "Needle", raycast=False)]),
         video_button("Spin", "SPIN", "Spin", 0, -250, 460, 130, ORANGE, target=ROOT + "/" + owner + "/Panel/Wheel"),
@@ -116,17 +128,19 @@ def fill_hand(owner):
 def win(name, title, stop_method, no_thanks=None, next_world=False):
     extra = []
     if no_thanks:
-        extra.append(button("NoThanks", "NO, THANKS", no_thanks, 0, -345, 420, 100, GREY, target=ROOT + "/" + name, size=48,
+        extra.append(button("NoThanks", "NO, THANKS", no_thanks, 0, -405, 420, 100, GREY, target=ROOT + "/" + name, size=48,
                             active=False))
     if next_world:
-        extra.append(button("NextWorld", "NEXT WORLD", "NextLevelClickedAfterBoss", 0, -345, 480, 100, GREEN,
+        extra.append(button("NextWorld", "NEXT WORLD", "NextLevelClickedAfterBoss", 0, -405, 480, 100, GREEN,
                             target=ROOT + "/" + name, active=False))
     bar = multiplier(name, stop_method)
-    card = panel("Panel", 940, 820, [
+    # The card itself is bare: its header (title and bolts) and each offer carry their own plate.
+    card = node("Panel", [at(0, 440, 940, 820)], [
+        node("Header", [at(0, 260, 940, 300), frame(PANEL, raycast=False)]),
         label("Title", title, 84, INK, 880, 120, 0, 330),
         bolt_row("Bolts", 200),
         bar, wheel(name, "NoThanks" if no_thanks else "NextWorld"), *extra,
-    ], y=440)
+    ])
     fields = {
         "arrowHolder": ref(name + "/Panel/Multiplier/Bar/Arrow"),
         "duration": 0.8, "arrowRotateEase": 3,
@@ -160,7 +174,7 @@ def unlock():
         button("NoThanks", "NO, THANKS", "GoldenHandPanelNoThanksClicked", 0, -185, 420, 86, GREY,
                target=ROOT + "/UnlockPanelParent", size=44),
     ], active=False)
-    equip = node("EquipPanel", [full(), image("#0B0F16D0")], [panel("Panel", 900, 620, [
+    equip = node("EquipPanel", [full(), image("#0B0F16D0")], [panel("Panel", 900, 700, [
         label("Title", "WHICH ARM?", 64, INK, 860, 100, 0, 230),
         node("Left", [at(-210, 40, 260, 260), frame("#E3E8F0")], [
             node("Hand", [at(0, 0, 200, 200), image("#FFFFFF", "Hand0", raycast=False, aspect=True)])]),
@@ -168,7 +182,7 @@ def unlock():
             node("Hand", [at(0, 0, 200, 200), image("#FFFFFF", "Hand1", raycast=False, aspect=True)])]),
         button("LeftArm", "LEFT", "LeftEquipButtonClicked", -210, -170, 300, 120, GREEN, target=ROOT + "/UnlockPanelParent"),
         button("RightArm", "RIGHT", "RightEquipButtonClicked", 210, -170, 300, 120, GREEN, target=ROOT + "/UnlockPanelParent"),
-        button("Back", "BACK", "EquipPanelExitClicked", 0, -270, 260, 80, GREY, target=ROOT + "/UnlockPanelParent", size=40),
+        button("Back", "BACK", "EquipPanelExitClicked", 0, -285, 260, 80, GREY, target=ROOT + "/UnlockPanelParent", size=40),
     ])], active=False)
     golden = node("GoldenShowcase", [full(), image("#0B0F16E0")], [
         label("Title", "GOLDEN HAND!", 90, GOLD, 900, 140, 0, 520),

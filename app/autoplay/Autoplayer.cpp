@@ -133,8 +133,14 @@ void Autoplayer::Poll(engine::Input& input, double unscaledTime) {
 }
 
 void Autoplayer::Decide(double unscaledTime) {
-  if (options_.aim && AimTurret()) return;
+  // A screen that needs a press (the pause menu over a turret point) takes the finger off the
+  // turret first: a press while the finger is down is no press at all.
+  if (turretHeld_ && options_.screens && NeededButton(ShownButtons(engine_), options_.skipGameOver) >= 0) {
+    LiftTurretFinger();
+    return;
+  }
   if (options_.screens && Screens(unscaledTime)) return;
+  if (options_.aim && AimTurret()) return;
   if (!options_.aim) return;
   game::GameManager* level = game::GameManager::Instance(engine_);
   if (!level || !level->RunGame()) return;
@@ -226,9 +232,7 @@ bool Autoplayer::AimTurret() {
   engine::Transform* base = turret ? turret->GetTransform().Parent() : nullptr;
   if (!target || !barrel || !base) {
     if (!turretHeld_) return false;
-    turretHeld_ = false;
-    plan_.push_back({frame_, engine::InputEvent::Release(turretFinger_)});
-    nextFree_ = frame_ + 1 + options_.gapFrames;
+    LiftTurretFinger();
     return true;
   }
   const auto& screen = engine_.Service<engine::Screen>();
@@ -251,15 +255,19 @@ bool Autoplayer::AimTurret() {
   const engine::Vec2 finger{at.x, at.y};
   const float margin = 4;
   if (!(finger.x > margin && finger.y > margin && finger.x < size.x - margin && finger.y < size.y - margin)) {
-    turretHeld_ = false;
-    plan_.push_back({frame_, engine::InputEvent::Release(turretFinger_)});
-    nextFree_ = frame_ + 1 + options_.gapFrames;
+    LiftTurretFinger();
     return true;
   }
   turretFinger_ = finger;
   plan_.push_back({frame_, engine::InputEvent::Move(finger)});
   nextFree_ = frame_ + 1;
   return true;
+}
+
+void Autoplayer::LiftTurretFinger() {
+  turretHeld_ = false;
+  plan_.push_back({frame_, engine::InputEvent::Release(turretFinger_)});
+  nextFree_ = frame_ + 1 + options_.gapFrames;
 }
 
 bool Autoplayer::NoiseMayPress(const ShownButton& b) {

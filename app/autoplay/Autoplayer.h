@@ -75,6 +75,7 @@ class Autoplayer final : public engine::InputSource {
   /// The turret the player mans, once it takes aim; null otherwise.
   game::TurretController* ReadyTurret();
   bool AimTurret();
+  void LiftTurretFinger();
   /// Whether a random press may go to `b`: never the quit, rarely the restart.
   bool NoiseMayPress(const ShownButton& b);
   void Noise(const std::vector<ShownButton>& shown);

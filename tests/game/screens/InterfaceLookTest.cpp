@@ -177,7 +177,12 @@ TEST_F(InterfaceLook, AWinScreen) {
   StepUntil([&] { return Ui()->levelCompletedAnimator && Ui()->levelCompletedAnimator->ActiveInHierarchy(); }, 5);
   Step(0.5f);
   const PixelImage image = Shot("win");
-  ExpectPanel(image, At("WinScreen/Panel"), kPanel, "win panel");
+  ExpectPanel(image, At("WinScreen/Panel/Header"), kPanel, "win card's header");
+  // With the multiplier off the card is its header alone: no empty plate stands where the offer
+  // would be.
+  const Rect offer = At("WinScreen/Panel/Multiplier/Backing");
+  const Rgba8 below = image.At(static_cast<int>(offer.x + offer.width / 2), static_cast<int>(offer.y + offer.height / 2));
+  EXPECT_FALSE(Near(below, kPanel, 6)) << "an empty plate under the header";
   ExpectInk(image, At("WinScreen/Panel/Title"), kInk, "title");
   ExpectInk(image, At("WinScreen/Panel/Bolts/Amount"), kWhite, "bolt amount");
   // The payout's bolt is drawn in gold.

@@ -163,7 +163,7 @@ def wave_positions(count, stop_z, far=False):
 
 def turret_models():
     return obj("Turrets", children=[{"name": k + "Turret", "prefab": "Turrets/%sTurret" % k,
-                                     "transform": {"position": [0, 1.0, 1.9], "scale": 0.8}}
+                                     "transform": {"position": [0, 1.55, 0.9], "scale": 0.8}}
                                     for k in ["Gun", "Laser", "Bomb", "Double"]])
 
 

@@ -2,9 +2,8 @@
 // A finger that plays the game: while a level runs it taps the nearest living robot's body
 // (pressed, released two frames later) or the button of a closed door it stands at; at a turret
 // point it holds the screen and drags the turret's aim onto the nearest robot; on the screens
-// between it presses what the open
-// screen needs: the tap to play, the retry of game over, the declines of the offers, the next
-// buttons of the win screens and the maps. It feeds the Input service as a mouse would, so the
+// between it presses what the open screen needs: the tap to play, the retry of game over, the
+// declines of the offers, the next buttons of the win screens and the maps. It feeds the Input service as a mouse would, so the
 // presses reach the arms' ray pick and the interface's own pass exactly as a player's do.
 //
 //   autoplay::Autoplayer& player = autoplay::Autoplayer::Install(engine);

@@ -119,6 +119,7 @@ struct LevelRun {
   Outcome outcome = Outcome::Error;
   double seconds = 0;    ///< from the level's start to its outcome
   int savedLevel = 0;    ///< the record's level index at the quit
+  int finishCount = 0;   ///< the record's count of times past the last level, at the quit
   std::vector<std::string> problems;
 };
 
@@ -249,7 +250,10 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
                                              : "soft-lock: the screens after the level never led on (" + Situation(e, player) + ")");
     }
   }
-  if (game::GameDatasGorvane* d = Record(e)) r.savedLevel = d->levelInd;
+  if (game::GameDatasGorvane* d = Record(e)) {
+    r.savedLevel = d->levelInd;
+    r.finishCount = d->finishCount;
+  }
   e.ApplicationQuit();
 
   for (const auto& line : e.Log().Captured()) {
@@ -288,6 +292,9 @@ int main(int argc, char** argv) {
     LevelRun r = PlayOne(args, i, expected, fails[guess] >= kFailsBeforeSkip, explained);
     std::printf("%3d  level %-3d %-6s %7.1f s\n", i + 1, r.level, Name(r.outcome), r.seconds);
     for (const std::string& p : r.problems) std::printf("       %s\n", p.c_str());
+    if (r.outcome == Outcome::Won && r.savedLevel < r.level) {
+      std::printf("       past the last level: on to level %d, finishCount %d\n", r.savedLevel, r.finishCount);
+    }
     std::fflush(stdout);
     switch (r.outcome) {
       case Outcome::Won: ++won; break;

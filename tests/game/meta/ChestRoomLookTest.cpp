@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/Engine.h"
@@ -25,85 +24,20 @@
 #include "game/meta/CardController.h"
 #include "game/meta/ChestManager.h"
 #include "game/screens/UIManagerGorvane.h"
+#include "tests/game/LookRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::PixelImage;
 using engine::Rgba8;
 using engine::ui::Rect;
-constexpr float kFrame = 1.0f / 60.0f;
 
-class ChestRoomLook : public ::testing::Test {
+class ChestRoomLook : public gametest::LookRig {
  protected:
-  ChestRoomLook() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-chest-look-" + std::to_string(rd()));
-    fs::create_directories(dir);
-  }
-  ~ChestRoomLook() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
+  ChestRoomLook() : LookRig("chest-look") {}
   void Boot(int levelInd, int keys) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    engine::WindowSettings s;
-    s.offscreen = true;
-    s.drawEveryFrame = false;
-    if (!e->Service<engine::Window>().Open(s)) {
-      if (e->Log().Contains("the video system does not start")) GTEST_SKIP() << "SDL's offscreen video driver cannot start here";
-      FAIL() << "the offscreen window does not open";
-    }
-    game::RegisterGameTypes(*e);
-    data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-    ASSERT_NE(data, nullptr);
-    data->levelInd = levelInd;
-    data->keyCount = keys;
-    data->mapIndex = data->pointIndex = data->enemyIndex = data->stopIndex = data->mapPieceIndex = 0;
-    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-    for (int i = 0; i < 10 && !(Builder() && Builder()->Started()); ++i) e->Step(kFrame);
-    ASSERT_NE(Ui(), nullptr);
-    Step(2.5f);
+    LookRig::Boot(levelInd, [keys](game::GameDatasGorvane& d) { d.keyCount = keys; });
   }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  PixelImage Shot(const char* name) {
-    e->Step(kFrame);
-    PixelImage image = e->Service<engine::Window>().Capture();
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) image.WritePng(std::string(keep) + "/" + name + ".png");
-    return image;
-  }
-  Rect At(const char* path) {
-    engine::Transform* t = Ui()->GetObject().GetTransform().Find(path);
-    if (!t) {
-      ADD_FAILURE() << "no " << path << " in the interface";
-      return {};
-    }
-    auto* rt = t->GetObject().GetComponent<engine::ui::RectTransform>();
-    return rt ? rt->ScreenRect() : Rect{};
-  }
-  /// Pixels of `r` within `tolerance` of the colour.
-  static int Count(const PixelImage& image, Rect r, int red, int green, int blue, int tolerance) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-        const Rgba8 p = image.At(x, y);
-        n += std::abs(p.r - red) <= tolerance && std::abs(p.g - green) <= tolerance && std::abs(p.b - blue) <= tolerance;
-      }
-    }
-    return n;
-  }
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
-  std::shared_ptr<game::GameDatasGorvane> data;
 };
 
 TEST_F(ChestRoomLook, NineClosedChestsThenOpenOnesWithTheirRewards) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/Engine.h"
@@ -29,77 +28,17 @@
 #include "game/screens/CarkController.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/screens/UnlockPanelParent.h"
+#include "tests/game/LookRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::PixelImage;
 using engine::Rgba8;
 using engine::ui::Rect;
-constexpr float kFrame = 1.0f / 60.0f;
 
-class EconomyLook : public ::testing::Test {
+class EconomyLook : public gametest::LookRig {
  protected:
-  EconomyLook() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-elook-" + std::to_string(rd()));
-    fs::create_directories(dir);
-  }
-  ~EconomyLook() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
-  void Boot(int levelInd, const std::function<void(game::GameDatasGorvane&)>& prepare = {}) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    engine::WindowSettings s;
-    s.offscreen = true;
-    s.drawEveryFrame = false;
-    if (!e->Service<engine::Window>().Open(s)) {
-      if (e->Log().Contains("the video system does not start")) GTEST_SKIP() << "SDL's offscreen video driver cannot start here";
-      FAIL() << "the offscreen window does not open";
-    }
-    game::RegisterGameTypes(*e);
-    auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-    ASSERT_NE(data, nullptr);
-    data->levelInd = levelInd;
-    if (prepare) prepare(*data);
-    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-    for (int i = 0; i < 10 && !(Builder() && Builder()->Started()); ++i) e->Step(kFrame);
-    ASSERT_NE(Ui(), nullptr);
-    Step(2.5f);
-  }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  PixelImage Shot(const char* name) {
-    e->Step(kFrame);
-    PixelImage image = e->Service<engine::Window>().Capture();
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) image.WritePng(std::string(keep) + "/" + name + ".png");
-    return image;
-  }
-  Rect At(const char* path) {
-    engine::Transform* t = Ui()->GetObject().GetTransform().Find(path);
-    if (!t) {
-      ADD_FAILURE() << "no " << path << " in the interface";
-      return {};
-    }
-    auto* rt = t->GetObject().GetComponent<engine::ui::RectTransform>();
-    return rt ? rt->ScreenRect() : Rect{};
-  }
-  static int Count(const PixelImage& image, Rect r, const std::function<bool(Rgba8)>& match) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) n += match(image.At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
+  EconomyLook() : LookRig("elook") {}
   /// Coloured pixels (not grey, not white) in `r`: a hand picture, a cell, a video button.
   static int Colourful(const PixelImage& image, Rect r) {
     return Count(image, r, [](Rgba8 p) {
@@ -111,9 +50,6 @@ class EconomyLook : public ::testing::Test {
   static int Ink(const PixelImage& image, Rect r) {
     return Count(image, r, [](Rgba8 p) { return p.r < 90 && p.g < 90 && p.b < 100; });
   }
-
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
 };
 
 TEST_F(EconomyLook, TheMultiplierBarAndTheFillHandPanel) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/Engine.h"
@@ -23,15 +22,14 @@
 #include "game/core/RemoteConfigValues.h"
 #include "game/levels/ManagerJX.h"
 #include "game/screens/UIManagerGorvane.h"
+#include "tests/game/LookRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::PixelImage;
 using engine::Rgba8;
 using engine::ui::Rect;
 using game::ManagerJX;
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct Rgb {
   int r, g, b;
@@ -47,76 +45,9 @@ constexpr Rgb kRed{0xD6, 0x45, 0x45};
 constexpr Rgb kGreen{0x3E, 0x9B, 0x4F};
 constexpr Rgb kBlue{0x2F, 0x7E, 0xD8};
 
-class InterfaceLook : public ::testing::Test {
+class InterfaceLook : public gametest::LookRig {
  protected:
-  InterfaceLook() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-look-" + std::to_string(rd()));
-    fs::create_directories(dir);
-  }
-  ~InterfaceLook() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
-
-  /// The level scene at `levelInd`, drawn offscreen, stepped until the start fade is over.
-  void Boot(int levelInd) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    engine::WindowSettings s;
-    s.offscreen = true;
-    s.drawEveryFrame = false;
-    if (!e->Service<engine::Window>().Open(s)) {
-      if (e->Log().Contains("the video system does not start")) GTEST_SKIP() << "SDL's offscreen video driver cannot start here";
-      FAIL() << "the offscreen window does not open";
-    }
-    game::RegisterGameTypes(*e);
-    auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-    ASSERT_NE(data, nullptr);
-    data->levelInd = levelInd;
-    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-    for (int i = 0; i < 10 && !(Builder() && Builder()->Started()); ++i) e->Step(kFrame);
-    ASSERT_NE(Ui(), nullptr);
-    Step(2.5f);
-  }
-  ManagerJX* Builder() const { return ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  /// Steps (at most `seconds`) until `done`.
-  void StepUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds && !done(); t += kFrame) e->Step(kFrame);
-  }
-
-  /// The frame, kept under BOLTYARD_SHOTS when that is set.
-  PixelImage Shot(const char* name) {
-    e->Step(kFrame);
-    PixelImage image = e->Service<engine::Window>().Capture();
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) image.WritePng(std::string(keep) + "/" + name + ".png");
-    return image;
-  }
-  /// A part of the interface by its path under the interface root, in screen pixels.
-  Rect At(const char* path) {
-    engine::Transform* t = Ui()->GetObject().GetTransform().Find(path);
-    if (!t) {
-      ADD_FAILURE() << "no " << path << " in the interface";
-      return {};
-    }
-    auto* rt = t->GetObject().GetComponent<engine::ui::RectTransform>();
-    return rt ? rt->ScreenRect() : Rect{};
-  }
-  static int Count(const PixelImage& image, Rect r, const std::function<bool(Rgba8)>& match) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) n += match(image.At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
+  InterfaceLook() : LookRig("look") {}
   /// A panel drawn from the rounded frame: its face inside the edge, and not at the corner.
   static void ExpectPanel(const PixelImage& image, Rect r, Rgb face, const char* what) {
     SCOPED_TRACE(what);
@@ -135,8 +66,6 @@ class InterfaceLook : public ::testing::Test {
     EXPECT_LT(ink, static_cast<int>(r.width * r.height * 0.6f)) << "a block, not glyphs";
   }
 
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
 };
 
 TEST_F(InterfaceLook, TheHeadsUpDisplay) {

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/Engine.h"
@@ -24,81 +23,21 @@
 #include "game/levels/MapParent.h"
 #include "game/levels/PlayerMap.h"
 #include "game/screens/UIManagerGorvane.h"
+#include "tests/game/LookRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::PixelImage;
 using engine::Rgba8;
 using engine::ui::Rect;
-constexpr float kFrame = 1.0f / 60.0f;
 
 bool Near(Rgba8 p, int r, int g, int b, int tolerance) {
   return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
-class OffersLook : public ::testing::Test {
+class OffersLook : public gametest::LookRig {
  protected:
-  OffersLook() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("boltyard-offers-look-" + std::to_string(rd()));
-    fs::create_directories(dir);
-  }
-  ~OffersLook() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
-  void Boot(int levelInd) {
-    engine::EngineOptions o;
-    o.dataDir = dir.string();
-    o.contentDir = BOLTYARD_CONTENT_DIR;
-    e = std::make_unique<engine::Engine>(o);
-    e->Log().SetStderrLevel(engine::LogLevel::Off);
-    e->Log().SetCapture(true);
-    engine::WindowSettings s;
-    s.offscreen = true;
-    s.drawEveryFrame = false;
-    if (!e->Service<engine::Window>().Open(s)) {
-      if (e->Log().Contains("the video system does not start")) GTEST_SKIP() << "SDL's offscreen video driver cannot start here";
-      FAIL() << "the offscreen window does not open";
-    }
-    game::RegisterGameTypes(*e);
-    auto data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-    ASSERT_NE(data, nullptr);
-    data->levelInd = levelInd;
-    data->mapIndex = data->pointIndex = data->enemyIndex = data->stopIndex = data->mapPieceIndex = 0;
-    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-    for (int i = 0; i < 10 && !(Builder() && Builder()->Started()); ++i) e->Step(kFrame);
-    ASSERT_NE(Ui(), nullptr);
-    Step(2.5f);
-  }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  PixelImage Shot(const char* name) {
-    e->Step(kFrame);
-    PixelImage image = e->Service<engine::Window>().Capture();
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) image.WritePng(std::string(keep) + "/" + name + ".png");
-    return image;
-  }
-  Rect At(const char* path) {
-    engine::Transform* t = Ui()->GetObject().GetTransform().Find(path);
-    if (!t) {
-      ADD_FAILURE() << "no " << path << " in the interface";
-      return {};
-    }
-    auto* rt = t->GetObject().GetComponent<engine::ui::RectTransform>();
-    return rt ? rt->ScreenRect() : Rect{};
-  }
-  static int Count(const PixelImage& image, Rect r, int red, int green, int blue, int tolerance) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) n += Near(image.At(x, y), red, green, blue, tolerance);
-    }
-    return n;
-  }
+  OffersLook() : LookRig("offers-look") {}
   /// A panel face at the left edge's middle and ink in the title.
   void ExpectPanelWithTitle(const PixelImage& image, const char* panel, const char* title) {
     SCOPED_TRACE(panel);
@@ -108,9 +47,6 @@ class OffersLook : public ::testing::Test {
     const int ink = Count(image, At(title), 0x1E, 0x25, 0x30, 40);
     EXPECT_GT(ink, 40) << "no title glyphs";
   }
-
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
 };
 
 TEST_F(OffersLook, TheTurretChoice) {

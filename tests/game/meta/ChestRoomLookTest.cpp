@@ -42,6 +42,7 @@ class ChestRoomLook : public gametest::LookRig {
 
 TEST_F(ChestRoomLook, NineClosedChestsThenOpenOnesWithTheirRewards) {
   Boot(3, 3);
+  if (HasFatalFailure() || IsSkipped()) return;
   auto* chest = e->FindObjectOfType<game::ChestManager>(true);
   ASSERT_NE(chest, nullptr);
   chest->handRoll = [] { return 0.0f; };
@@ -69,6 +70,7 @@ TEST_F(ChestRoomLook, NineClosedChestsThenOpenOnesWithTheirRewards) {
 
 TEST_F(ChestRoomLook, TheCardsFaceDownThenRevealed) {
   Boot(7, 0);
+  if (HasFatalFailure() || IsSkipped()) return;
   auto* cards = e->FindObjectOfType<game::CardController>(true);
   ASSERT_NE(cards, nullptr);
   Ui()->LevelCompletedNewUI();

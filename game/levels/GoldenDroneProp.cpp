@@ -244,34 +244,26 @@ void GoldenDroneProp::ShowRewardedTirnel() {
   }
   AnalyticsEvents::SendAdEvent(e, "Loaded", "RewardedVideo", placement);
   family("RewardedAdReady");
+  // The video closed or failed: the game goes on and the banner comes back. Once rewarded, the
+  // drone's flag stays until the reward routine ends.
+  auto ended = [this, ep, placement, family](const char* adEvent, const char* familyEvent, bool tellNotReady) {
+    if (!offerRewarded_) machineDroneClick = false;
+    Resume();
+    AnalyticsEvents::SendAdEvent(*ep, adEvent, "RewardedVideo", placement);
+    family(familyEvent);
+    if (UIManagerGorvane* ui = Ui(*ep)) {
+      ui->ShowBannerTirnel();
+      if (tellNotReady) ui->ShowImportantMessage(kNotReady);
+    }
+  };
   ads.ShowRewardedAd(
       [ep, placement, family] {
         AnalyticsEvents::SendAdEvent(*ep, "Show", "RewardedVideo", placement);
         family("RewardedAdStarted");
         if (UIManagerGorvane* ui = Ui(*ep)) ui->HideBannerTirnel();
       },
-      [this, ep, placement, family, later] {
-        later([this, ep, placement, family] {
-          // Once rewarded, the flag stays until the reward routine ends.
-          if (!offerRewarded_) machineDroneClick = false;
-          Resume();
-          AnalyticsEvents::SendAdEvent(*ep, "Undefined", "RewardedVideo", placement);
-          family("RewardedAdClosed");
-          if (UIManagerGorvane* ui = Ui(*ep)) ui->ShowBannerTirnel();
-        });
-      },
-      [this, ep, placement, family, later] {
-        later([this, ep, placement, family] {
-          if (!offerRewarded_) machineDroneClick = false;
-          Resume();
-          AnalyticsEvents::SendAdEvent(*ep, "FailedShow", "RewardedVideo", placement);
-          family("RewardedAdFailed");
-          if (UIManagerGorvane* ui = Ui(*ep)) {
-            ui->ShowBannerTirnel();
-            ui->ShowImportantMessage(kNotReady);
-          }
-        });
-      },
+      [ended, later] { later([ended] { ended("Undefined", "RewardedAdClosed", false); }); },
+      [ended, later] { later([ended] { ended("FailedShow", "RewardedAdFailed", true); }); },
       [this, ep, placement, family, later] {
         if (offerRewarded_) return;  // one reward per offer
         offerRewarded_ = true;

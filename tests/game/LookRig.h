@@ -1,39 +1,25 @@
 #pragma once
 // The rig of the tests that look at the game as drawn: the authored level scene rendered
-// offscreen at 540 x 960 on a fresh data folder, and the means to find an interface part on the
-// picture and count its pixels. Set BOLTYARD_SHOTS to a folder to keep the pictures.
-
-#include <gtest/gtest.h>
+// offscreen at 540 x 960, and the means to find an interface part on the picture and count its
+// pixels. Set BOLTYARD_SHOTS to a folder to keep the pictures.
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/PixelImage.h"
 #include "engine/window/Window.h"
 #include "game/GameTypes.h"
-#include "game/core/GameDatasGorvane.h"
-#include "game/levels/ManagerJX.h"
-#include "game/screens/UIManagerGorvane.h"
-#include "tests/game/GameTestEngine.h"
+#include "tests/game/SceneRig.h"
 
 namespace gametest {
 
-class LookRig : public ::testing::Test {
+class LookRig : public SceneRig {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  explicit LookRig(const std::string& tag) : dir(FreshDataDir(tag)) {}
-  ~LookRig() override {
-    e.reset();
-    std::filesystem::remove_all(dir);
-  }
+  explicit LookRig(const std::string& tag) : SceneRig(tag) {}
 
   /// The level scene at `levelInd` (the map's progress at its start, then `prepare`'s changes to
   /// the record), drawn offscreen and stepped until the start fade is over. Skips where SDL's
@@ -62,15 +48,6 @@ class LookRig : public ::testing::Test {
     for (int i = 0; i < 10 && !(Builder() && Builder()->Started()); ++i) e->Step(kFrame);
     ASSERT_NE(Ui(), nullptr);
     Step(2.5f);
-  }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  /// Steps (at most `seconds`) until `done`.
-  void StepUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds && !done(); t += kFrame) e->Step(kFrame);
   }
   /// The next frame as drawn, kept under BOLTYARD_SHOTS as `name`.png when that is set.
   engine::PixelImage Shot(const char* name) {
@@ -103,10 +80,6 @@ class LookRig : public ::testing::Test {
       return std::abs(p.r - red) <= tolerance && std::abs(p.g - green) <= tolerance && std::abs(p.b - blue) <= tolerance;
     });
   }
-
-  std::filesystem::path dir;
-  std::unique_ptr<engine::Engine> e;
-  std::shared_ptr<game::GameDatasGorvane> data;
 };
 
 }  // namespace gametest

@@ -28,62 +28,17 @@
 #include "game/screens/UIManagerGorvane.h"
 #include "game/screens/UnlockPanelParent.h"
 #include "game/services/MediationManager.h"
-#include "tests/game/GameTestEngine.h"
+#include "tests/game/JourneyRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60.0f;
-
-class FirstHandJourney : public ::testing::Test {
+class FirstHandJourney : public gametest::JourneyRig {
  protected:
-  FirstHandJourney() : dir(gametest::FreshDataDir("journey")) {}
-  ~FirstHandJourney() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  void Shot(const char* name) {
-    if (!window) return;
-    e->Step(kFrame);
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) e->Service<engine::Window>().Capture().WritePng(std::string(keep) + "/" + name + ".png");
-  }
-  void WaitForLevel(int level) {
-    for (int i = 0; i < 600 && !(Builder() && Builder()->Started() && data->levelInd == level && Ui()); ++i) e->Step(kFrame);
-    ASSERT_NE(Builder(), nullptr);
-    Step(2.3f);
-  }
-  bool Shown(const engine::Ref<engine::Object>& o) const { return o && o->ActiveInHierarchy(); }
-
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
-  std::shared_ptr<game::GameDatasGorvane> data;
-  bool window = false;
+  FirstHandJourney() : JourneyRig("journey") {}
 };
 
 TEST_F(FirstHandJourney, WinMultiplyFillUnlockEquipAndPlayWithIt) {
-  std::ofstream(dir / "remote-config.json") << R"({"ShowLevelEndMultiplier": true})";
-  std::ofstream(dir / "ads.json") << R"({"videoSeconds": 0.5})";
-  e = gametest::MakeGameEngine(dir);
-  engine::WindowSettings s;
-  s.offscreen = true;
-  s.drawEveryFrame = false;
-  window = e->Service<engine::Window>().Open(s);
-  engine::Object* kit = e->CreateObject("TirnSDK");
-  kit->SetKeepAlive(true);
-  kit->AddComponent<game::MediationManager>();
-  data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-  ASSERT_NE(data, nullptr);
-  data->levelInd = 1;
-  data->boltCount = 0;
-  // The remote values as the kit's fetch hands them over.
-  game::RemoteConfigValues::Of(*e).ShowLevelEndMultiplier = true;
-  ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-  WaitForLevel(1);
+  StartJourney(1, true, [](game::GameDatasGorvane& d) { d.boltCount = 0; });
   if (HasFatalFailure()) return;
   const int next = static_cast<int>(game::HandEnums::Drill);
   ASSERT_FALSE(data->machineHandData[static_cast<size_t>(next)].isUnlocked);

@@ -39,40 +39,18 @@
 #include "game/screens/MultiplyBarController.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "game/services/MediationManager.h"
-#include "tests/game/GameTestEngine.h"
+#include "tests/game/JourneyRig.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::BoltAccount;
 using game::BoltCause;
 using game::HandEnums;
-constexpr float kFrame = 1.0f / 60.0f;
 
-class MachineVisit : public ::testing::Test {
+class MachineVisit : public gametest::JourneyRig {
  protected:
-  MachineVisit() : dir(gametest::FreshDataDir("machine-visit")) {}
-  ~MachineVisit() override {
-    e.reset();
-    fs::remove_all(dir);
-  }
-  game::ManagerJX* Builder() const { return game::ManagerJX::Instance(*e); }
-  game::UIManagerGorvane* Ui() const { return Builder() ? Builder()->_gameUIManager.Get() : nullptr; }
+  MachineVisit() : JourneyRig("machine-visit") {}
   game::MachineController* Machine() const { return e->FindObjectOfType<game::MachineController>(); }
-  void Step(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
-  }
-  void Shot(const char* name) {
-    if (!window) return;
-    e->Step(kFrame);
-    if (const char* keep = std::getenv("BOLTYARD_SHOTS")) e->Service<engine::Window>().Capture().WritePng(std::string(keep) + "/" + name + ".png");
-  }
-  void WaitForLevel(int level) {
-    for (int i = 0; i < 600 && !(Builder() && Builder()->Started() && data->levelInd == level && Ui()); ++i) e->Step(kFrame);
-    ASSERT_NE(Builder(), nullptr);
-    Step(2.3f);
-  }
-  bool Shown(const engine::Ref<engine::Object>& o) const { return o && o->ActiveInHierarchy(); }
   game::BoltLedger& Ledger() { return e->Service<game::BoltLedger>(); }
   void OpenBooks() {
     wallet0 = data->boltCount;
@@ -124,21 +102,7 @@ class MachineVisit : public ::testing::Test {
   /// the level is played through its waves and its win screen waits at the fill-hand panel's
   /// no thanks.
   void WinLevel(int level) {
-    std::ofstream(dir / "ads.json") << R"({"videoSeconds": 0.5})";
-    e = gametest::MakeGameEngine(dir);
-    engine::WindowSettings s;
-    s.offscreen = true;
-    s.drawEveryFrame = false;
-    window = e->Service<engine::Window>().Open(s);
-    engine::Object* kit = e->CreateObject("TirnSDK");
-    kit->SetKeepAlive(true);
-    kit->AddComponent<game::MediationManager>();
-    data = e->Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
-    ASSERT_NE(data, nullptr);
-    data->levelInd = level;
-    game::RemoteConfigValues::Of(*e).ShowLevelEndMultiplier = false;
-    ASSERT_TRUE(e->Service<engine::SceneManager>().LoadScene(1));
-    WaitForLevel(level);
+    StartJourney(level, false);
     if (HasFatalFailure()) return;
     ASSERT_NE(Machine(), nullptr) << "level " << level << "'s path ends at the machine";
     data->rightHandId = static_cast<int>(HandEnums::Regular);
@@ -174,10 +138,6 @@ class MachineVisit : public ::testing::Test {
     ASSERT_TRUE(Shown(Ui()->fillHandControllerNormal->frameNoThanks));
   }
 
-  fs::path dir;
-  std::unique_ptr<engine::Engine> e;
-  std::shared_ptr<game::GameDatasGorvane> data;
-  bool window = false;
   double wallet0 = 0, tally0 = 0, booked0W = 0, booked0T = 0, hand0[10] = {}, booked0H[10] = {};
 };
 

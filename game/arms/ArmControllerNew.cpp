@@ -351,6 +351,14 @@ void ArmControllerNew::Update() {
   engine::Engine& e = GetEngine();
   const engine::Input& in = e.Service<engine::Input>();
   const bool held = in.GetMouseButton(0);
+  // The press opens its pick window before the pick looks: a press released in the next frame
+  // (a quick click) is held in this one only.
+  if (in.GetMouseButtonDown(0)) {
+    isNewShootPermission = true;
+    // Each press gets its whole window: an older press's pending close is dropped.
+    pressWindow_.Kill();
+    pressWindow_ = e.Tweens().DelayedCall(this, kPressWindow, [this] { isNewShootPermission = false; });
+  }
   if (held && MyTurn()) {
     isMouseDown = true;
     if (!isMovePlayer && !isRayContactEnemy && !isHold && !isBusy && isNewShootPermission && ArmZ() < kShotPermissionZ) {
@@ -358,12 +366,6 @@ void ArmControllerNew::Update() {
     }
   }
   if (in.GetMouseButtonUp(0)) ExecuteMouseUp();
-  if (in.GetMouseButtonDown(0)) {
-    isNewShootPermission = true;
-    // Each press gets its whole window: an older press's pending close is dropped.
-    pressWindow_.Kill();
-    pressWindow_ = e.Tweens().DelayedCall(this, kPressWindow, [this] { isNewShootPermission = false; });
-  }
   if (isRayContactEnemy && held && !isOtherObject) {
     timer += Time().deltaTime;
     if (timer > holdWaitTime) HoldRule();

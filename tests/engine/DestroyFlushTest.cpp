@@ -67,6 +67,7 @@ Journal Prefixed(const std::string& name, const Journal& calls) {
 
 enum class When { OnDisable, OnDestroy };
 const char* Name(When w) { return w == When::OnDisable ? "OnDisable" : "OnDestroy"; }
+void PrintTo(When w, std::ostream* os) { *os << Name(w); }
 
 void HangOn(Hook& h, When when, std::function<void(Hook&)> action) {
   (when == When::OnDisable ? h.onDisable : h.onDestroy) = std::move(action);
@@ -161,6 +162,8 @@ TEST_P(DestroyFlushMoves, WhatLeavesBeforeTheFlushReachesItSurvives) {
   }
   EXPECT_TRUE(keeper->IsAlive());
 }
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DestroyFlushMoves,
@@ -423,6 +426,8 @@ void NoCamera(Engine& e) {
   EXPECT_TRUE(engine::Camera::AllCameras(e).empty());
 }
 void NoSource(Engine& e) { EXPECT_EQ(e.Service<engine::AudioMixer>().SourceCount(), 0u); }
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ComponentLists,

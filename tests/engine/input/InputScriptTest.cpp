@@ -50,6 +50,7 @@ TEST(InputScript, ParsesEveryAction) {
 }
 
 struct BadLine {
+  const char* label;
   const char* script;
   int line;
   const char* mentions;
@@ -70,25 +71,25 @@ TEST_P(InputScriptError, NamesTheLineAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, InputScriptError,
-    ::testing::Values(BadLine{"press 1 2", 1, "expected 'at"},
-                      BadLine{"# ok\nat", 2, "missing time"},
-                      BadLine{"at soon press 1 2", 1, "bad time 'soon'"},
-                      BadLine{"at -1 press 1 2", 1, "bad time"},
-                      BadLine{"at nan press 1 2", 1, "bad time"},
-                      BadLine{"at 1", 1, "missing action"},
-                      BadLine{"at 1 jump", 1, "unknown action 'jump'"},
-                      BadLine{"at 1 press 1", 1, "x and y"},
-                      BadLine{"at 1 press 1 2 3", 1, "x and y"},
-                      BadLine{"at 1 move", 1, "x and y"},
-                      BadLine{"at 1 tap 1 two", 1, "bad y 'two'"},
-                      BadLine{"at 1 press-object", 1, "object path"},
-                      BadLine{"at 1 press-object \"\"", 1, "empty object path"},
-                      BadLine{"at 1 tap-object \"Robot/Hips", 1, "unterminated quote"},
-                      BadLine{"at 1 key escp", 1, "unknown key 'escp'"},
-                      BadLine{"at 1 key", 1, "key name"},
-                      BadLine{"at 1 quit now", 1, "no arguments"},
-                      BadLine{"at 4 key v\nat 3 key b", 2, "before the previous line's 4"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    ::testing::Values(BadLine{"NoAtWord", "press 1 2", 1, "expected 'at"},
+                      BadLine{"MissingTimeOnLineTwo", "# ok\nat", 2, "missing time"},
+                      BadLine{"WordForTime", "at soon press 1 2", 1, "bad time 'soon'"},
+                      BadLine{"NegativeTime", "at -1 press 1 2", 1, "bad time"},
+                      BadLine{"NotANumberTime", "at nan press 1 2", 1, "bad time"},
+                      BadLine{"MissingAction", "at 1", 1, "missing action"},
+                      BadLine{"UnknownAction", "at 1 jump", 1, "unknown action 'jump'"},
+                      BadLine{"PressWithOneCoordinate", "at 1 press 1", 1, "x and y"},
+                      BadLine{"PressWithThreeCoordinates", "at 1 press 1 2 3", 1, "x and y"},
+                      BadLine{"MoveWithoutCoordinates", "at 1 move", 1, "x and y"},
+                      BadLine{"WordForY", "at 1 tap 1 two", 1, "bad y 'two'"},
+                      BadLine{"PressObjectWithoutPath", "at 1 press-object", 1, "object path"},
+                      BadLine{"EmptyObjectPath", "at 1 press-object \"\"", 1, "empty object path"},
+                      BadLine{"UnterminatedQuote", "at 1 tap-object \"Robot/Hips", 1, "unterminated quote"},
+                      BadLine{"UnknownKey", "at 1 key escp", 1, "unknown key 'escp'"},
+                      BadLine{"KeyWithoutName", "at 1 key", 1, "key name"},
+                      BadLine{"QuitWithArgument", "at 1 quit now", 1, "no arguments"},
+                      BadLine{"TimeGoingBack", "at 4 key v\nat 3 key b", 2, "before the previous line's 4"}),
+    [](const auto& p) { return std::string(p.param.label); });
 
 TEST(InputScript, MissingFileIsAnErrorWithoutALine) {
   const auto r = engine::LoadInputScript("/nonexistent/dir/script.txt");

@@ -54,6 +54,8 @@ TEST_P(PhysicsContinuous, FastSmallBallAgainstThinTarget) {
   }
 }
 
+void PrintTo(const Shot& s, std::ostream* os) { *os << s.name; }
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhysicsContinuous,
                          ::testing::Values(Shot{"DiscretePlate", CollisionDetectionMode::Discrete, false, false},
                                            Shot{"ContinuousPlate", CollisionDetectionMode::Continuous, false, true},

@@ -324,6 +324,8 @@ TEST_P(ConsentFlowTest, ThePanelShowsAfterTheIntroOnlyWhereTheRegionNeedsConsent
   }
 }
 
+void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Regions, ConsentFlowTest,
     ::testing::Values(

@@ -528,6 +528,7 @@ void EnemyInfoNew::EnemyDead() {
     for (const auto& p : wheelerPiecesBroken) Show(p, true);
     ExplodePieces(wheelerPiecesBroken);
   }
+  EndHoldsAtDeath();
   // 10.
   if (BaseArmController* base = BaseArmController::Instance(engine)) base->HitTextControl();
   // 11.
@@ -549,6 +550,26 @@ void EnemyInfoNew::EnemyDead() {
       e.Destroy(fx, 3.0f);
     }
   });
+}
+
+void EnemyInfoNew::EndHoldsAtDeath() {
+  // A hold ends with its robot: the arm holding this robot lets go and comes home, with the
+  // finger still down, instead of holding a corpse out (or carrying it) until the finger
+  // lifts. A magnet follower that dies only leaves the magnet; the magnet's own robot stays held.
+  if (!isLeftArmActive && !isRightArmActive) return;
+  holdDamageActive = false;
+  for (bool left : {true, false}) {
+    bool& held = left ? isLeftArmActive : isRightArmActive;
+    if (!held) continue;
+    held = false;
+    ArmControllerNew* arm = Arm(left);
+    if (!arm) continue;
+    if (arm->isHold && arm->hitEnemyInfoNew.Get() == this) {
+      arm->CancelHold();
+    } else if (hipsRigidBody) {
+      std::erase_if(arm->magnetEnemyHipsList, [this](const Ref<engine::Rigidbody>& h) { return h.Get() == hipsRigidBody.Get(); });
+    }
+  }
 }
 
 void EnemyInfoNew::ReportKill() {

@@ -40,6 +40,54 @@ class RobotsInPlayTest : public gametest::PlayRig {
   }
 };
 
+// A hand back at rest strikes nobody: robots that walk into the arms of a player who never
+// taps are not hurt, and the level is not won for the player.
+TEST_F(RobotsInPlayTest, RobotsWalkingIntoTheRestingArmsAreNotStruck) {
+  Play(5);
+  game::PlayerPoints* path = Path();
+  std::vector<std::pair<EnemyInfoNew*, float>> health;
+  for (const auto& move : path->enemyList) {
+    auto* robot = move->GetComponent<EnemyInfoNew>();
+    health.emplace_back(robot, robot->healtValue);
+  }
+  int wins = 0;
+  Hub()->GameWin.Add(nullptr, [&] { ++wins; });
+  StepUntil([&] { return Hub()->IsGameFinish; }, 40.0f);
+  EXPECT_TRUE(Hub()->IsGameFinish) << "a robot reached the player";
+  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(path->killedEnemyCount, 0);
+  for (const auto& [robot, before] : health) EXPECT_FLOAT_EQ(robot->healtValue, before) << robot->GetObject().GetTransform().Parent()->GetObject().Name();
+}
+
+// A robot let go alive falls where the hand dropped it, stands up there 2 s later and walks on
+// with its body on its walker, so the level still ends.
+TEST_F(RobotsInPlayTest, ARobotLetGoAliveStandsUpWhereItLiesAndWalksOn) {
+  Play(2);
+  EnemyInfoNew* robot = Robot("Robot0");
+  ASSERT_NE(robot, nullptr);
+  Script("0.1 press-object \"" + PartOf("Robot0") + "\"\n0.5 move 100 500\n0.9 move 60 500\n1.2 release\n");
+  StepUntil([&] { return robot->isEnemyDown; }, 4.0f);
+  ASSERT_TRUE(robot->isEnemyDown) << "dropped and lying";
+  ASSERT_FALSE(robot->isDead);
+  Vec3 lying = HipsOf(*robot);
+  StepUntil([&] {
+    if (robot->enemyMove->isReadyForMove) return true;
+    lying = HipsOf(*robot);
+    return false;
+  }, 3.0f);
+  ASSERT_TRUE(robot->enemyMove->isReadyForMove) << "stood up and walks";
+  EXPECT_LT(Flat(robot->GetTransform().Position(), lying), 0.3f) << "the walker stands where the body lay";
+  float furthest = 0;
+  for (int i = 0; i < 90 && !Hub()->IsGameFinish; ++i) {
+    Step(1.0f / 30);
+    if (i > 30) furthest = std::max(furthest, Flat(HipsOf(*robot), robot->GetTransform().Position()));
+  }
+  EXPECT_LT(furthest, 0.6f) << "the body walks on its walker";
+  EXPECT_LT(Flat(HipsOf(*robot), lying), Flat(lying, {})) << "and comes on toward the player";
+  StepUntil([&] { return Hub()->IsGameFinish; }, 40.0f);
+  EXPECT_TRUE(Hub()->IsGameFinish) << "the let-go robot ends the level one way or the other";
+}
+
 // Health bars and shadows ride with their robots as they walk.
 TEST_F(RobotsInPlayTest, HealthBarsAndShadowsFollowTheirWalkingRobots) {
   Play(2);
@@ -58,6 +106,81 @@ TEST_F(RobotsInPlayTest, HealthBarsAndShadowsFollowTheirWalkingRobots) {
     EXPECT_LT(shadow->GetTransform().Position().y, 0.1f) << "on the ground";
   }
   EXPECT_GT(Flat(HipsOf(*Robot("Robot1")), start), 1.5f) << "the robots walked";
+}
+
+// The boss point sends the boss along its jump points: it lands at the landing point, in view
+// of the player, and walks from there.
+TEST_F(RobotsInPlayTest, TheBossJumpsIntoTheArenaAndLandsInView) {
+  Play(5);
+  game::PlayerPoints* path = Path();
+  EnemyInfoNew* boss = path->enemyInfoNewBoss.Get();
+  ASSERT_NE(boss, nullptr);
+  // The first wave falls to taps on the hips, two each, the arms taking turns.
+  Script(TapOn(0.1f, PartOf("Robot0")) + TapOn(0.9f, PartOf("Robot0")) + TapOn(1.7f, PartOf("Robot1")) + TapOn(2.5f, PartOf("Robot1")));
+  StepUntil([&] { return path->killedEnemyCount == 2; }, 5.0f);
+  ASSERT_EQ(path->killedEnemyCount, 2);
+  StepUntil([&] { return path->bossPosIndex == 3; }, 8.0f);
+  ASSERT_EQ(path->bossPosIndex, 3) << "the jump ran";
+  const Vec3 landing = path->bossJumpPointsList.back()->GetTransform().Position();
+  EXPECT_LT(Flat(boss->GetTransform().Position(), landing), 0.5f) << "the boss stands at its landing point";
+  Step(1.0f);
+  const Vec3 hips = HipsOf(*boss);
+  EXPECT_LT(Flat(hips, landing), 1.5f) << "its body came with it";
+  EXPECT_GT(Flat(boss->GetTransform().Position(), path->playerPointList[2]->GetTransform().Position()), 1.0f);
+  engine::Camera* cam = engine::Camera::Main(*e);
+  const Vec3 s = cam->WorldToScreenPoint(hips);
+  EXPECT_GT(s.z, 0) << "in front of the camera";
+  EXPECT_TRUE(s.x > 0 && s.x < cam->PixelWidth() && s.y > 0 && s.y < cam->PixelHeight()) << s.x << ", " << s.y;
+  EXPECT_FALSE(boss->isDead);
+}
+
+// A robot killed by the hold's drain ends the hold: the arm comes home while the finger is
+// still down, with no corpse on it.
+TEST_F(RobotsInPlayTest, DeathByTheDrainEndsTheHoldAndTheArmComesHome) {
+  for (int hand : {static_cast<int>(game::HandEnums::Regular2), static_cast<int>(game::HandEnums::Dragon)}) {
+    SCOPED_TRACE(hand);
+    Play(2, [hand](game::GameDatasGorvane& d) { d.leftHandId = hand; });
+    game::ArmControllerNew* arm = LeftArm();
+    ASSERT_EQ(arm->handType, hand);
+    EnemyInfoNew* robot = Robot("Robot0");
+    Script("0.1 press-object \"" + PartOf("Robot0") + "\"\n");
+    StepUntil([&] { return robot->isDead; }, 6.0f);
+    ASSERT_TRUE(robot->isDead) << "drained to death";
+    ASSERT_TRUE(e->Service<engine::Input>().GetMouseButton(0)) << "the finger is still down";
+    Step(1.0f);
+    EXPECT_FALSE(arm->isHold);
+    EXPECT_FALSE(arm->isBusy);
+    EXPECT_LE(arm->ArmZ(), game::ArmControllerNew::kRestZ) << "home again";
+    EXPECT_FALSE(robot->GetTransform().IsChildOf(arm->handTransform->GetTransform())) << "no corpse in the hand";
+    Script("0 release\n");
+    Step(0.2f);
+    e.reset();
+  }
+}
+
+// A hold that brushes a second robot on its way takes that robot whole: its hips, not the
+// first robot's, are the ones the hand works on.
+TEST_F(RobotsInPlayTest, AHoldThatMeetsASecondRobotOnItsWayTakesThatRobotWhole) {
+  Play(2, [](game::GameDatasGorvane& d) { d.leftHandId = static_cast<int>(game::HandEnums::Drill); });
+  EnemyInfoNew* far = Robot("Robot1");
+  EnemyInfoNew* near = Robot("Robot0");
+  // The nearer robot is stood in the left hand's way to the farther one.
+  game::ArmControllerNew* arm = LeftArm();
+  const Vec3 hand = arm->handTransform->GetTransform().Position();
+  const Vec3 target = HipsOf(*far);
+  const Vec3 mid = hand + (target - hand) * 0.5f;
+  for (EnemyInfoNew* r : {far, near}) r->enemyMove->StopWalking();
+  near->GetTransform().SetPosition({mid.x - 0.15f, 0, mid.z});
+  Step(1.0f);
+  const Vec3 farHipsUp = far->hipsTransform->GetTransform().Up();
+  Script("0.1 press-object \"" + PartOf("Robot1") + "\"\n");
+  StepUntil([&] { return arm->isBusy; }, 2.0f);
+  ASSERT_TRUE(arm->isBusy) << "grabbed";
+  ASSERT_EQ(arm->hitEnemyInfoNew.Get(), near) << "the robot met on the way";
+  EXPECT_EQ(arm->enemyHipsRb.Get(), near->hipsRigidBody.Get());
+  EXPECT_EQ(arm->enemyHipsTransform.Get(), near->hipsTransform.Get());
+  Step(0.5f);
+  EXPECT_LT(Vec3::Angle(farHipsUp, far->hipsTransform->GetTransform().Up()), 20.0f) << "the first robot's hips are not spun";
 }
 
 }  // namespace

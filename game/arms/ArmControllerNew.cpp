@@ -580,12 +580,8 @@ void ArmControllerNew::TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew*
     isTouchEnemy = true;
     return;
   }
-  hitEnemyInfoNew = robot;
+  TakeRobot(robot);
   robotWasHit_ = true;
-  if (!enemyHipsRb && robot->hipsRigidBody) {
-    enemyHipsRb = robot->hipsRigidBody;
-    enemyHipsTransform = &enemyHipsRb->GetObject();
-  }
   engine::Vec3 hitPoint = hitEnemyPiece ? hitEnemyPiece->GetTransform().Position()
                           : enemyHipsRb ? enemyHipsRb->GetTransform().Position()
                                         : GetTransform().Position();

@@ -618,7 +618,10 @@ void EnemyInfoNew::BoltPiecesActive(Object* at, bool pays) {
   if (boltPiecesParent && at) {
     auto& resources = engine.Service<engine::Resources>();
     const Vec3 p = at->GetTransform().Position();
-    burst = resources.Instantiate(boltPiecesParent.Get(), p - Vec3::Forward() * 0.5f, Quat::Identity());
+    // A strike's burst stands half a unit toward the player; a hold's stands before the held
+    // hips, along their own forward, wherever the hand has turned them.
+    const Vec3 where = pays ? p - Vec3::Forward() * 0.5f : p + at->GetTransform().Forward() * 0.5f;
+    burst = resources.Instantiate(boltPiecesParent.Get(), where, Quat::Identity());
     if (burst) burst->SetActive(true);
     if (isGoldenBoss && pays) {
       Object* second = resources.Instantiate(boltPiecesParent.Get(), p - GetTransform().Forward() * 0.5f, Quat::Identity());

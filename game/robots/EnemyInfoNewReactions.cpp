@@ -84,7 +84,8 @@ void EnemyInfoNew::CutEnemy(int piece, bool isLeft) {
   if (piece == static_cast<int>(PieceProperty::LeftArmUp) && brokenParticle) {
     if (engine::Transform* up = mesh->GetTransform().Parent()) {
       if (Object* spark = GetEngine().Service<engine::Resources>().Instantiate(brokenParticle.Get(), up)) {
-        spark->GetTransform().SetLocalPosition(GetTransform().Right() * 3.0f);
+        // At the cut: three units to the robot's right would stand beside it, or by another robot.
+        spark->GetTransform().SetPosition(mesh->GetTransform().Position());
         spark->SetActive(true);
       }
     }

@@ -183,4 +183,49 @@ TEST_F(RobotsInPlayTest, AHoldThatMeetsASecondRobotOnItsWayTakesThatRobotWhole) 
   EXPECT_LT(Vec3::Angle(farHipsUp, far->hipsTransform->GetTransform().Up()), 20.0f) << "the first robot's hips are not spun";
 }
 
+// The small marks of a hold and a cut stand where they belong: the hold's bolt burst in front
+// of the held hips, the spark of a cut upper left arm at the cut.
+TEST_F(RobotsInPlayTest, AHoldsBoltBurstStandsBeforeTheHipsAndACutsSparkAtTheCut) {
+  Play(2);
+  EnemyInfoNew* held = Robot("Robot0");
+  auto bursts = [&] {
+    std::vector<engine::Object*> found;
+    for (engine::Object* o : e->RootObjects()) {
+      if (o->Name() == "BoltBurst") found.push_back(o);
+    }
+    return found;
+  };
+  const size_t before = bursts().size();
+  Script("0.1 press-object \"" + PartOf("Robot0") + "\"\n0.4 move 150 520\n");
+  StepUntil([&] { return held->isGrab && bursts().size() > before; }, 3.0f);
+  ASSERT_GT(bursts().size(), before) << "a second of holding makes a burst";
+  ASSERT_TRUE(held->isGrab);
+  const engine::Transform& hips = held->hipsTransform->GetTransform();
+  const Vec3 want = hips.Position() + hips.Forward() * 0.5f;
+  const Vec3 burst = bursts().back()->GetTransform().Position();
+  EXPECT_LT(Vec3::Distance(burst, want), 0.02f) << "half a unit before the hips, along their forward";
+  Script("0 release\n");
+  Step(1.0f);
+
+  // The right arm has the next turn: its tap on the other robot's upper left arm cuts it.
+  EnemyInfoNew* cut = Robot("Robot1");
+  Script(TapOn(0.1f, PartOf("Robot1", "LeftArmUp")));
+  StepUntil([&] { return Below(*cut->GetTransform().Parent(), "RobotSpark") != nullptr; }, 2.0f);
+  const engine::Transform* spark = Below(*cut->GetTransform().Parent(), "RobotSpark");
+  ASSERT_NE(spark, nullptr) << "the cut shows its spark";
+  EXPECT_LT(Vec3::Distance(spark->Position(), spark->Parent()->Position()), 0.5f) << "at the cut, not beside the robot";
+}
+
+// A robot already dead takes no dragon hold: the hold start leaves it undrained.
+TEST_F(RobotsInPlayTest, ADeadRobotIgnoresTheDragonsHoldStart) {
+  Play(2);
+  EnemyInfoNew* robot = Robot("Robot0");
+  Script(TapOn(0.1f, PartOf("Robot0")) + TapOn(0.9f, PartOf("Robot0")));
+  StepUntil([&] { return robot->isDead; }, 3.0f);
+  ASSERT_TRUE(robot->isDead) << "two taps kill it";
+  robot->HoldDamageDragonActive(LeftArm()->handTransform.Get(), true, 60);
+  EXPECT_FALSE(robot->holdDamageActive);
+  EXPECT_FALSE(robot->isLeftArmActive);
+}
+
 }  // namespace

@@ -81,6 +81,7 @@
 #include "game/robots/EnemyControllerMap.h"
 #include "game/robots/RobotMarkers.h"
 #include "game/robots/RobotPaint.h"
+#include "game/robots/RobotMarkerFollow.h"
 #include "game/robots/RobotSkinFollow.h"
 #include "game/robots/RobotSpawnerNew.h"
 #include "game/robots/TutorialRobotControl.h"
@@ -251,6 +252,7 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<EnemyInfo>();
   r.Register<BulletCollider>();
   r.Register<RobotFaceDisplay>();
+  r.Register<RobotMarkerFollow>();
   r.Register<RobotSkinFollow>();
   r.Register<RobotPaint>();
   r.Register<EnemyControllerMap>();

@@ -208,9 +208,13 @@ def robot(name, parts, info, move=None, cube=False, extras=None, with_pieces=Tru
                                                                             "fillAmount": 1}}]}]}
     hints = [] if car else [tap_hint("TapHintHead", [0, round(top + 0.45, 3), 0], 0.7),
                             tap_hint("TapHintBody", [0.55, round(top * 0.55, 3), 0], 0.5)]
-    helper = {"name": "HealthBarHelper", "transform": {"position": [0, round(top - 1.5, 3), 0]}}
+    # The bar's helper and the shadow ride with the body: the root stays where the robot spawned.
+    hips_bone, hips_y = hips[0], hips[2][1]
+    helper = {"name": "HealthBarHelper", "transform": {"position": [0, round(top - 1.5, 3), 0]},
+              "components": [{"type": "RobotMarkerFollow", "fields": {"bone": ref(twin_path[hips_bone]), "offset": [0, round(top - 1.5 - hips_y, 3), 0]}}]}
     shadow = {"name": "Shadow", "transform": {"position": [0, 0.01, 0], "scale": [0.9, 0.01, 0.9]},
-              "components": [{"type": "MeshRenderer", "fields": {"mesh": CYLINDER, "materials": [mat("RobotShadow")]}}]}
+              "components": [{"type": "MeshRenderer", "fields": {"mesh": CYLINDER, "materials": [mat("RobotShadow")]}},
+                             {"type": "RobotMarkerFollow", "fields": {"bone": ref(twin_path[hips_bone]), "keepHeight": True}}]}
     if car:
         bar["active"] = True
         helper["components"] = [{"type": "RobotSkinFollow", "fields": {"bone": ref(twin_path["Head"]), "offset": [0, round(top - 1.2 - by["Head"][2][1], 3), 0]}}]

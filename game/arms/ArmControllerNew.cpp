@@ -428,13 +428,15 @@ void ArmControllerNew::RayCrashEnemy(EnemyPieceNew& piece) {
   }
   if (playerPoints) (side_.isLeft ? playerPoints->isLeftRotateActive : playerPoints->isRightRotateActive) = true;
   hitPieceIndex = piece.pieceProperty;
-  hitEnemyInfoNew = piece.GetEnemyInfoNew();
-  if (hitEnemyInfoNew && hitEnemyInfoNew->hipsRigidBody) {
-    enemyHipsRb = hitEnemyInfoNew->hipsRigidBody;
-    enemyHipsTransform = &enemyHipsRb->GetObject();
-  }
+  TakeRobot(piece.GetEnemyInfoNew());
   isRayContactEnemy = true;
   if (side_.maceKeepsBoneChain && Type() == HandType::Mace) SetBoneChain(true);
+}
+
+void ArmControllerNew::TakeRobot(EnemyInfoNew* robot) {
+  hitEnemyInfoNew = robot;
+  enemyHipsRb = robot ? robot->hipsRigidBody : engine::Ref<engine::Rigidbody>();
+  enemyHipsTransform = enemyHipsRb ? &enemyHipsRb->GetObject() : nullptr;
 }
 
 void ArmControllerNew::RayCrashOtherObject(engine::Object* target) {
@@ -469,6 +471,7 @@ void ArmControllerNew::RayCrashOtherObject(engine::Object* target) {
 
 void ArmControllerNew::HandGoTime() {
   isHandGoTime = true;
+  shotOut_ = true;
   if (handCollider) handCollider->SetEnabled(true);
   PlaySounds(42);
   LaunchExtras();
@@ -523,9 +526,11 @@ void ArmControllerNew::FixedUpdate() {
   if (hitTransform && handTransform) {
     distance = engine::Vec3::Distance(hitTransform->GetTransform().Position(), handTransform->GetTransform().Position());
   }
-  // The contact test strikes only a target that belongs to the current robot, so a shot at a
-  // prop's pivot or a look marker never strikes the last robot hit.
-  if (!isTriggerFar && hitTransform && distance < Traits().contactDistance && hitEnemyInfoNew &&
+  // The contact test strikes only for a shot under way, and only a target that belongs to the
+  // current robot: the target and robot stay set after a shot, so a robot walking into the
+  // hand at rest would otherwise be struck every few steps, and a shot at a prop's pivot or a
+  // look marker would strike the last robot hit.
+  if (!isTriggerFar && ShotUnderWay() && hitTransform && distance < Traits().contactDistance && hitEnemyInfoNew &&
       !hitEnemyInfoNew->isDead && TargetBelongsToRobot()) {
     TriggerEnemy(hitTransform.Get(), hitEnemyInfoNew.Get(), nullptr);
   }
@@ -577,12 +582,8 @@ void ArmControllerNew::TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew*
     isTouchEnemy = true;
     return;
   }
-  hitEnemyInfoNew = robot;
+  TakeRobot(robot);
   robotWasHit_ = true;
-  if (!enemyHipsRb && robot->hipsRigidBody) {
-    enemyHipsRb = robot->hipsRigidBody;
-    enemyHipsTransform = &enemyHipsRb->GetObject();
-  }
   engine::Vec3 hitPoint = hitEnemyPiece ? hitEnemyPiece->GetTransform().Position()
                           : enemyHipsRb ? enemyHipsRb->GetTransform().Position()
                                         : GetTransform().Position();
@@ -859,18 +860,20 @@ void ArmControllerNew::ReleaseCleanUp() {
   const HandType type = Type();
   if (type == HandType::Magnet) magnetEnemyHipsList.clear();
   if (type == HandType::Laser && laserParticleController) laserParticleController->LaserHoldStop();
-  if (type == HandType::Dragon) {
-    EnemyInfoNew* robot = hitEnemyInfoNew.Get();
-    // The robot may have lost its grab flag to its own release step before this one ran; a
-    // robot still riding in the hand is let go whatever the flag says.
-    const bool carried = robot && handTransform && robot->GetTransform().IsChildOf(handTransform->GetTransform());
-    if (robot && (robot->isGrab || carried)) {
-      robot->HoldEnemyDown();
-      robot->isGrab = false;
-      if (carried) robot->GetTransform().SetParent(nullptr, true);
-    }
-  }
+  if (type == HandType::Dragon) LetCarriedRobotGo();
   ReleaseExtras();
+}
+
+void ArmControllerNew::LetCarriedRobotGo() {
+  EnemyInfoNew* robot = hitEnemyInfoNew.Get();
+  // The robot may have lost its grab flag to its own release step before this one ran; a
+  // robot still riding in the hand is let go whatever the flag says.
+  const bool carried = robot && handTransform && robot->GetTransform().IsChildOf(handTransform->GetTransform());
+  if (robot && (robot->isGrab || carried)) {
+    robot->HoldEnemyDown();
+    robot->isGrab = false;
+    if (carried) robot->GetTransform().SetParent(nullptr, true);
+  }
 }
 
 void ArmControllerNew::ExecuteMouseUp() {
@@ -921,6 +924,8 @@ void ArmControllerNew::CancelHold() {
   }
   isRayContactEnemy = isHold = isBusy = isHandGoTime = false;
   DestroyHipsFixedJoint();
+  // A cancelled dragon hold (its robot died in the hand) drops what it carries.
+  if (Type() == HandType::Dragon) LetCarriedRobotGo();
   if (Type() == HandType::Bomb) {
     SetHandStatusLater(3, 0.1f);
   } else {
@@ -948,7 +953,7 @@ void ArmControllerNew::HandAtStartStatus() {
   if (type != HandType::Laser) LetHipsJointGo();
   if (playerPoints) (side_.isLeft ? playerPoints->isLeftRotateActive : playerPoints->isRightRotateActive) = false;
   isNewShootPermission = isTouchEnemy = isTriggerFar = isAlreadyTrigger = isOtherObject = isRayContactEnemy = false;
-  isHandGoTime = false;
+  isHandGoTime = shotOut_ = false;
   SetArmVelocity({});
   if (handCollider) handCollider->SetEnabled(true);
   engine::TweenManager& tweens = GetEngine().Tweens();

@@ -171,6 +171,9 @@ class ArmControllerNew : public engine::Component {
   /// The strike entry: a body part (with its robot and collider) or a prop (robot and
   /// collider null) reached by this arm's shot. Strikes once per shot, whoever reports it.
   void TriggerEnemy(engine::Object* hitEnemyPiece, EnemyInfoNew* robot, EnemyPieceNew* piece);
+  /// Makes `robot` the arm's robot: the robot and its hips always come together, so the aim,
+  /// the drag and the hand effects never work on one robot's hips for another.
+  void TakeRobot(EnemyInfoNew* robot);
   /// Ends a hold at once, without a release of the finger: the hand lets go and goes home.
   void CancelHold();
   void ChangeMagnetParticleScale();
@@ -178,6 +181,9 @@ class ArmControllerNew : public engine::Component {
   void TriggerOtherObject() { isTouchEnemy = true; }
 
   bool IsHold() const { return isHold; }
+  /// A launched shot that has not struck yet. Only such a shot strikes what the hand reaches:
+  /// a hand at rest, or on its way home, that a robot walks into strikes nobody.
+  bool ShotUnderWay() const { return shotOut_ && !isAlreadyTrigger; }
 
   /// Release step, run on every pointer release and at a wave's end.
   void ExecuteMouseUp();
@@ -266,12 +272,15 @@ class ArmControllerNew : public engine::Component {
   void LaserTurnBack();
   void ReleaseExtras();
   void HomeExtras();
+  /// The dragon hand's carried robot: limp, no longer grabbed, out of the hand.
+  void LetCarriedRobotGo();
 
   ArmSide side_;
   engine::Tween pressWindow_;
   engine::Ref<PlayerPoints> attachedPath_;  ///< the path whose walking events we follow
   bool boneChainPending_ = false;
   bool robotWasHit_ = false;
+  bool shotOut_ = false;  ///< launched since the arm was last home
 };
 
 }  // namespace game

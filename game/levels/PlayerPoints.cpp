@@ -821,7 +821,9 @@ void PlayerPoints::BossGoArena() { BossMoveNext(); }
 void PlayerPoints::BossMoveNext() {
   const int count = static_cast<int>(bossJumpPointsList.size());
   if (bossPosIndex >= count) return;
-  engine::Transform* mover = TransformOf(lookTransform);
+  // The boss itself makes the jump. The look target named it when the jump began, but the look
+  // rule puts its marker in its place on the next frame, and the boss would stay where it stood.
+  engine::Transform* mover = enemyInfoNewBoss ? &enemyInfoNewBoss->GetTransform() : nullptr;
   engine::Object* jumpPoint = bossJumpPointsList[static_cast<size_t>(bossPosIndex)].Get();
   if (!mover || !jumpPoint) {
     Log().Warning("PlayerPoints: the boss's arena move has nothing to move or nowhere to go");

@@ -528,6 +528,7 @@ void EnemyInfoNew::EnemyDead() {
     for (const auto& p : wheelerPiecesBroken) Show(p, true);
     ExplodePieces(wheelerPiecesBroken);
   }
+  EndHoldsAtDeath();
   // 10.
   if (BaseArmController* base = BaseArmController::Instance(engine)) base->HitTextControl();
   // 11.
@@ -549,6 +550,26 @@ void EnemyInfoNew::EnemyDead() {
       e.Destroy(fx, 3.0f);
     }
   });
+}
+
+void EnemyInfoNew::EndHoldsAtDeath() {
+  // A hold ends with its robot: the arm holding this robot lets go and comes home, with the
+  // finger still down, instead of holding a corpse out (or carrying it) until the finger
+  // lifts. A magnet follower that dies only leaves the magnet; the magnet's own robot stays held.
+  if (!isLeftArmActive && !isRightArmActive) return;
+  holdDamageActive = false;
+  for (bool left : {true, false}) {
+    bool& held = left ? isLeftArmActive : isRightArmActive;
+    if (!held) continue;
+    held = false;
+    ArmControllerNew* arm = Arm(left);
+    if (!arm) continue;
+    if (arm->isHold && arm->hitEnemyInfoNew.Get() == this) {
+      arm->CancelHold();
+    } else if (hipsRigidBody) {
+      std::erase_if(arm->magnetEnemyHipsList, [this](const Ref<engine::Rigidbody>& h) { return h.Get() == hipsRigidBody.Get(); });
+    }
+  }
 }
 
 void EnemyInfoNew::ReportKill() {
@@ -597,7 +618,10 @@ void EnemyInfoNew::BoltPiecesActive(Object* at, bool pays) {
   if (boltPiecesParent && at) {
     auto& resources = engine.Service<engine::Resources>();
     const Vec3 p = at->GetTransform().Position();
-    burst = resources.Instantiate(boltPiecesParent.Get(), p - Vec3::Forward() * 0.5f, Quat::Identity());
+    // A strike's burst stands half a unit toward the player; a hold's stands before the held
+    // hips, along their own forward, wherever the hand has turned them.
+    const Vec3 where = pays ? p - Vec3::Forward() * 0.5f : p + at->GetTransform().Forward() * 0.5f;
+    burst = resources.Instantiate(boltPiecesParent.Get(), where, Quat::Identity());
     if (burst) burst->SetActive(true);
     if (isGoldenBoss && pays) {
       Object* second = resources.Instantiate(boltPiecesParent.Get(), p - GetTransform().Forward() * 0.5f, Quat::Identity());

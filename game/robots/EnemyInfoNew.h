@@ -230,6 +230,7 @@ class EnemyInfoNew : public engine::Component, public engine::AnimationEventRece
   engine::Routine PunchRoutine();
   void PunchAttackRight();
   void ReportKill();
+  void EndHoldsAtDeath();
   ArmControllerNew* Arm(bool left) const;
   engine::Object* Piece(const std::vector<engine::Ref<engine::Object>>& list, int index) const;
   engine::Vec3 PlayerForward() const;

@@ -84,7 +84,8 @@ void EnemyInfoNew::CutEnemy(int piece, bool isLeft) {
   if (piece == static_cast<int>(PieceProperty::LeftArmUp) && brokenParticle) {
     if (engine::Transform* up = mesh->GetTransform().Parent()) {
       if (Object* spark = GetEngine().Service<engine::Resources>().Instantiate(brokenParticle.Get(), up)) {
-        spark->GetTransform().SetLocalPosition(GetTransform().Right() * 3.0f);
+        // At the cut: three units to the robot's right would stand beside it, or by another robot.
+        spark->GetTransform().SetPosition(mesh->GetTransform().Position());
         spark->SetActive(true);
       }
     }
@@ -248,6 +249,11 @@ void EnemyInfoNew::HoldDamageActive(Object* hand, bool isLeft, float dps) {
 }
 
 void EnemyInfoNew::HoldDamageDragonActive(Object* hand, bool isLeft, float dps) {
+  // A dead robot ignores the hold starts, the dragon's as the others'.
+  if (isDead) {
+    HoldDamageDisable();
+    return;
+  }
   handDamageValue = dps;
   (isLeft ? isLeftArmActive : isRightArmActive) = true;
   handTransfrom = hand;
@@ -358,17 +364,11 @@ void EnemyInfoNew::StandUpEnemyTime() {
     return;
   }
   if (isDead) return;
-  // The character moves under the hips; armature and skinned parts keep their world pose and
-  // come back in their order.
-  std::vector<engine::Transform*> kept;
-  if (robotNewArmature) kept.push_back(&robotNewArmature->GetTransform());
-  for (const auto& s : enemySkinnedList) {
-    if (s) kept.push_back(&s->GetTransform());
-  }
-  for (engine::Transform* t : kept) t->SetParent(nullptr, true);
+  // The character moves under the hips and takes its armature and skinned parts along at
+  // their own pose: the ragdoll is pinned to the armature, so an armature left where the
+  // robot was grabbed would pull the body back there and walk it beside its walker.
   standUpHelperPos = {hips.x, isBoos ? GetTransform().Position().y : startPosValueY, hips.z};
   GetTransform().SetPosition(standUpHelperPos);
-  for (engine::Transform* t : kept) t->SetParent(&GetTransform(), true);
   if (!isGrab) {
     if (robotRagdollController) robotRagdollController->state = engine::RagdollPuppet::State::Alive;
     // A hold switched the animator off; a robot that stands up walks animated again.

@@ -138,12 +138,12 @@ void EnemyPieceNew::OnTriggerEnter(engine::Collider& other) {
 void EnemyPieceNew::HandContact(bool right) {
   ArmControllerNew* arm = right ? rightArmControllerNew.Get() : leftArmControllerNew.Get();
   (right ? rightHitTransform : leftHitTransform) = &GetObject();
-  if (!arm) return;
+  // Only a shot under way meets a robot: a robot that walks into a hand at rest, or one that a
+  // hand brushes on its way home, is neither struck nor made the arm's target.
+  if (!arm || !arm->ShotUnderWay()) return;
   EnemyInfoNew* robot = enemyInfoNew.Get();
   arm->hitTransform = &GetObject();
-  arm->hitEnemyInfoNew = robot;
-  if (robot && robot->hipsRigidBody) arm->enemyHipsRb = robot->hipsRigidBody.Get();
-  else arm->enemyHipsRb.Reset();
+  arm->TakeRobot(robot);
   if (robot && arm->isHold && arm->isDragable && arm->handType != static_cast<int>(HandEnums::Drill)) {
     robot->HoldEnemyDown();
   } else if (arm->isClick) {

@@ -193,10 +193,14 @@ TEST_F(ArmShotTest, TheDistanceTestStrikesOnlyTheRobotItsTargetBelongsTo) {
   e.StepSeconds(0.2f, armtest::kFrame);
   EXPECT_FALSE(left->isAlreadyTrigger);
   EXPECT_FLOAT_EQ(robot.info->healtValue, 100);
-  // A part of that robot within reach of the hand does strike.
+  // A part of that robot at the hand at rest is not struck: no shot is under way.
   left->hitTransform = robot.hips;
   robot.hips->GetTransform().SetPosition(left->handTransform->GetTransform().Position());
   robot.hipsRb->isKinematic = true;
+  e.StepSeconds(0.2f, armtest::kFrame);
+  EXPECT_FLOAT_EQ(robot.info->healtValue, 100);
+  // Launched (as a tap's release does), the shot strikes it.
+  left->lateShoot = true;
   ASSERT_TRUE(StepUntil([&] { return robot.info->healtValue < 100; }, 10));
   EXPECT_FLOAT_EQ(robot.info->healtValue, 60);
 }

@@ -162,10 +162,10 @@ struct Level : PlayerPointsTest {
   void TestBody() override {}
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
+void ExpectNear(Vec3 actual, Vec3 expected, const char* what, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
 // --- Waves --------------------------------------------------------------------------------------
@@ -598,6 +598,7 @@ TEST_F(PlayerPointsTest, TheBossPointSendsTheBossAlongItsJumpPointsIntoTheArena)
   e.SetTimeScale(1);
   EXPECT_FALSE(boss->isReadyForMove) << "the boss waits for its jump";
   ASSERT_TRUE(RunUntil([&] { return path->bossPosIndex == 3; }, 3.0f));
+  ExpectNear(boss->GetTransform().Position(), jumpAt[2], "the boss itself went along the jump points", 0.1f);
   EXPECT_TRUE(landing->ActiveSelf());
   EXPECT_TRUE(boss->isReadyForMove);
   EXPECT_NEAR(boss->bossPosY, 0.45f, 1e-5f);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "game/core/GameConfigGorvane.h"
 #include "game/core/GameDatasGorvane.h"
 
 namespace game {
@@ -15,6 +16,12 @@ class StartOperations : public engine::Component {
   ENGINE_COMPONENT(StartOperations)
  public:
   std::shared_ptr<GameDatasGorvane> gameData;  ///< the player record (designer-set)
+  /// The designed levels, which bound a saved level index (designer-set; without it the
+  /// configuration's authored defaults hold).
+  std::shared_ptr<GameConfigGorvane> gameConfig;
+
+  /// A count read from disk is kept at or below this, so that no count of a run can overflow.
+  static constexpr int kCountLimit = 1'000'000'000;
 
   /// Hand prices in HandEnums order, bolts.
   static constexpr int kHandPrices[kHandKindCount] = {400, 400, 1000, 3500, 2000, 3000, 500, 1500, 4000, 2500};
@@ -22,7 +29,10 @@ class StartOperations : public engine::Component {
   void LoadData();
   void SaveData();
 
-  void Fields(engine::FieldVisitor& v) override { v.Field("gameData", gameData); }
+  void Fields(engine::FieldVisitor& v) override {
+    v.Field("gameData", gameData);
+    v.Field("gameConfig", gameConfig);
+  }
   void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -31,6 +41,7 @@ class StartOperations : public engine::Component {
   void SetFirstRunValues();
   void MigrateHandPrices();
   void RepairAfterLoad(const GameDatasGorvane& authored);
+  void RepairNumbers(const GameDatasGorvane& authored);
 };
 
 }  // namespace game

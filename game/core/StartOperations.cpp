@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kGameDatasKey = "GameDatas";
 constexpr const char* kUnreadablePrefix = "GameDatas.unreadable-";
 constexpr const char* kDownloadDateKey = "DownloadDate";
+constexpr double kProgressSaveSeconds = 1.0;
 }  // namespace
 
 void StartOperations::Awake() {
@@ -27,6 +29,7 @@ void StartOperations::Awake() {
   if (!prefs.HasKey(kDownloadDateKey)) prefs.SetString(kDownloadDateKey, clock.NowLocal("yyyyMMdd"));
   LoadData();
   if (!gameData) return;
+  savedProgress_ = ProgressOf(*gameData);
   gameData->lastLoginTime = clock.NowLocal("yyyyMMddHHmmss");
   gameData->sessionSeconds = 0;
   gameData->secretButtonClickCount = 0;
@@ -38,6 +41,29 @@ void StartOperations::OnApplicationPause(bool paused) {
 
 void StartOperations::OnApplicationQuit() { SaveData(); }
 
+StartOperations::Progress StartOperations::ProgressOf(const GameDatasGorvane& d) {
+  float handBolts = 0;
+  for (const MachineHandsData& h : d.machineHandData) handBolts += h.amountSpendPrice;
+  return {d.levelInd, d.finishCount, d.boltCount, handBolts, d.keyCount};
+}
+
+void StartOperations::LateUpdate() {
+  if (!gameData) return;
+  // A phone always pauses an app before it kills it; a desktop process can be killed (or
+  // crash) without notice. So a level's end and every change of the level reached or of the
+  // bolts held are saved as well, at most once a second while bolts keep pouring.
+  GameManager* level = GameManager::Instance(GetEngine());
+  const bool isEndUnsaved = level && level->IsGameFinish && level != endedLevelSaved_.Get();
+  const Progress now = ProgressOf(*gameData);
+  const bool isNewLevel = now.levelInd != savedProgress_.levelInd || now.finishCount != savedProgress_.finishCount;
+  if (!isEndUnsaved && !isNewLevel) {
+    if (now == savedProgress_ || Time().unscaledTime - lastProgressSave_ < kProgressSaveSeconds) return;
+  }
+  if (isEndUnsaved) endedLevelSaved_ = level;
+  lastProgressSave_ = Time().unscaledTime;
+  SaveData();
+}
+
 void StartOperations::SaveData() {
   if (!gameData) {
     Log().Error("StartOperations: no player record to save");
@@ -45,6 +71,7 @@ void StartOperations::SaveData() {
   }
   auto& prefs = GetEngine().Service<engine::Preferences>();
   prefs.SetString(kGameDatasKey, engine::ToJsonText(*gameData));
+  savedProgress_ = ProgressOf(*gameData);
   if (!prefs.Save()) Log().Error("StartOperations: the player record could not be written");
 }
 

@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "game/core/GameConfigGorvane.h"
 #include "game/core/GameDatasGorvane.h"
 
 namespace game {
+
+class GameManager;
 
 class StartOperations : public engine::Component {
   ENGINE_COMPONENT(StartOperations)
@@ -36,8 +39,24 @@ class StartOperations : public engine::Component {
   void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void LateUpdate() override;
 
  private:
+  /// What a player would miss after a crash: the level reached, and the bolts and keys held.
+  struct Progress {
+    int levelInd = 0;
+    int finishCount = 0;
+    float boltCount = 0;
+    float handBolts = 0;  ///< paid into the hands
+    int keyCount = 0;
+    bool operator==(const Progress&) const = default;
+  };
+  static Progress ProgressOf(const GameDatasGorvane& d);
+
+  Progress savedProgress_;
+  engine::Ref<GameManager> endedLevelSaved_;  ///< the level whose end has been saved
+  double lastProgressSave_ = -1e9;             ///< unscaled seconds
+
   void SetFirstRunValues();
   void MigrateHandPrices();
   void RepairAfterLoad(const GameDatasGorvane& authored);

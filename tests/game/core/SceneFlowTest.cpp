@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -21,6 +22,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/net/WebRequests.h"
+#include "engine/notifications/LocalNotifications.h"
 #include "engine/PointerPicking.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/analytics/AttributionService.h"
@@ -194,6 +196,23 @@ TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
 #include "game/core/BlackAnimator.h"
 
 namespace {
+
+TEST_F(SceneFlowTest, AStartKilledBeforeAnySaveLeavesOneRetentionSetForTheNextStart) {
+  {
+    auto e = Boot();
+    e->StepSeconds(kLevelReachedSeconds);
+    ASSERT_EQ(e->Service<engine::LocalNotifications>().Scheduled().size(), 10u);
+    // Killed: no pause, no quit, nothing saved on the way out.
+  }
+  auto e = Boot();
+  e->StepSeconds(kLevelReachedSeconds);
+  const auto& scheduled = e->Service<engine::LocalNotifications>().Scheduled();
+  std::map<std::string, int> perChannel;
+  for (const auto& n : scheduled) perChannel[n.channel] += 1;
+  EXPECT_EQ(scheduled.size(), 10u) << "the first start's set was cancelled";
+  EXPECT_EQ(perChannel.size(), 10u);
+  for (const auto& [channel, count] : perChannel) EXPECT_EQ(count, 1) << channel;
+}
 
 TEST(BlackAnimator, FadesItsImageToTransparentBlackInFourSeconds) {
   engine::Engine e;

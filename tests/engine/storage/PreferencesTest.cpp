@@ -248,7 +248,7 @@ TEST_F(PreferencesFiles, AnUnreadableFileThatCannotMoveIsNeverSavedOver) {
   EXPECT_EQ(after->Service<Preferences>().GetInt("Level"), 1);
 }
 
-TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
+TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedStructuresKeptAsTextAndTheRestKept) {
   WriteFile(File(), R"({"a":1,"list":[1],"obj":{"x":1},"flag":true,"none":null,"s":"text",)"
                     R"("f":1.5,"huge":99999999999,"vast":1e300,"last":-2})");
   auto e = MakeEngine(dir_);
@@ -257,16 +257,22 @@ TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
   EXPECT_EQ(p.GetString("s"), "text");
   EXPECT_EQ(p.GetFloat("f"), 1.5f);
   EXPECT_EQ(p.GetInt("last"), -2);
-  for (const char* dropped : {"list", "obj", "flag", "none", "huge", "vast"}) {
+  for (const char* dropped : {"flag", "none", "huge", "vast"}) {
     EXPECT_FALSE(p.HasKey(dropped)) << dropped;
     EXPECT_TRUE(e->Log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
   }
+  // A structure is the same data as its text: nothing of it is lost.
+  EXPECT_EQ(p.GetString("list"), "[1]");
+  EXPECT_EQ(p.GetString("obj"), R"({"x":1})");
+  EXPECT_TRUE(e->Log().Contains("\"obj\"", LogLevel::Warning));
   EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
   EXPECT_TRUE(fs::exists(File()));
   EXPECT_FALSE(fs::exists(Aside(1)));
   p.SetInt("new", 0);
   ASSERT_TRUE(p.Save());
-  EXPECT_EQ(ReadFile(File()), "{\n  \"a\": 1,\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n  \"new\": 0\n}\n");
+  EXPECT_EQ(ReadFile(File()),
+            "{\n  \"a\": 1,\n  \"list\": \"[1]\",\n  \"obj\": \"{\\\"x\\\":1}\",\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n"
+            "  \"new\": 0\n}\n");
 }
 
 TEST_F(PreferencesFiles, ManyDroppedValuesGiveAFewWarningsAndACount) {

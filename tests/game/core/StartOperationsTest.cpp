@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -286,6 +287,27 @@ TEST_F(StartOperationsTest, AnUnreadableRecordIsKeptAsideAndPlayStartsFresh) {
   auto& prefs = again->Service<engine::Preferences>();
   EXPECT_EQ(prefs.GetString(kept), garbage);
   EXPECT_EQ(prefs.GetString(kept + "-2"), "[1, 2, 3]");
+}
+
+TEST_F(StartOperationsTest, ARecordStoredAsAJsonObjectIsReadAndSavedBackAsText) {
+  std::ofstream(dir / "prefs.json") << R"({"GDPR": 1, "GameDatas": {"levelInd": 9, "boltCount": 3739, "keyCount": 2}})";
+  {
+    auto e = Start();
+    auto record = AuthoredRecord(*e);
+    auto* loader = Loader(*e, record);
+    EXPECT_EQ(record->levelInd, 9);
+    EXPECT_FLOAT_EQ(record->boltCount, 3739);
+    EXPECT_EQ(record->keyCount, 2);
+    EXPECT_TRUE(e->Log().Contains("\"GameDatas\"", engine::LogLevel::Warning));
+    EXPECT_EQ(e->Service<engine::Preferences>().GetInt("GDPR"), 1);
+    loader->SaveData();
+  }
+  auto e = Start();
+  EXPECT_NE(SavedText(*e).find("\"levelInd\":9"), std::string::npos) << "saved back as the record's text: " << SavedText(*e).substr(0, 200);
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  EXPECT_EQ(record->levelInd, 9);
+  EXPECT_FALSE(e->Log().Contains("GameDatas", engine::LogLevel::Warning)) << "a second start has nothing to mend";
 }
 
 TEST_F(StartOperationsTest, AHugelyDamagedRecordLoadsWithOneShortWarning) {

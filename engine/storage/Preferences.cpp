@@ -77,7 +77,8 @@ void Preferences::Load() {
     MoveAside("cannot read it: " + ErrnoText(errno));
     return;
   }
-  JsonParseResult parsed = Json::Parse(text);
+  // Every value is range-checked below: one number too large costs only its own key.
+  JsonParseResult parsed = Json::ParseSaturatingNumbers(text);
   if (!parsed) {
     MoveAside(parsed.error);
     return;

@@ -250,14 +250,14 @@ TEST_F(PreferencesFiles, AnUnreadableFileThatCannotMoveIsNeverSavedOver) {
 
 TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedStructuresKeptAsTextAndTheRestKept) {
   WriteFile(File(), R"({"a":1,"list":[1],"obj":{"x":1},"flag":true,"none":null,"s":"text",)"
-                    R"("f":1.5,"huge":99999999999,"vast":1e300,"last":-2})");
+                    R"("f":1.5,"huge":99999999999,"vast":1e300,"endless":1e400,"abyss":-1e999,"last":-2})");
   auto e = MakeEngine(dir_);
   auto& p = e->Service<Preferences>();
   EXPECT_EQ(p.GetInt("a"), 1);
   EXPECT_EQ(p.GetString("s"), "text");
   EXPECT_EQ(p.GetFloat("f"), 1.5f);
   EXPECT_EQ(p.GetInt("last"), -2);
-  for (const char* dropped : {"flag", "none", "huge", "vast"}) {
+  for (const char* dropped : {"flag", "none", "huge", "vast", "endless", "abyss"}) {
     EXPECT_FALSE(p.HasKey(dropped)) << dropped;
     EXPECT_TRUE(e->Log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
   }

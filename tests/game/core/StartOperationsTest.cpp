@@ -310,6 +310,25 @@ TEST_F(StartOperationsTest, ARecordStoredAsAJsonObjectIsReadAndSavedBackAsText) 
   EXPECT_FALSE(e->Log().Contains("GameDatas", engine::LogLevel::Warning)) << "a second start has nothing to mend";
 }
 
+TEST_F(StartOperationsTest, ANumberTooLargeAnywhereResetsOnlyItsOwnValue) {
+  std::ofstream(dir / "prefs.json") << R"({"GDPR": 1, "x": 1e400, "GameDatas": "{\"levelInd\": 9, \"boltCount\": 1e400, )"
+                                       R"(\"keyCount\": 2, \"finishCount\": -1e999}"})";
+  auto e = Start();
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  auto& prefs = e->Service<engine::Preferences>();
+  EXPECT_EQ(prefs.GetInt("GDPR"), 1) << "the other preferences are kept";
+  EXPECT_FALSE(prefs.HasKey("x"));
+  EXPECT_TRUE(e->Log().Contains("\"x\"", engine::LogLevel::Warning));
+  EXPECT_EQ(record->levelInd, 9) << "the other fields of the record are kept";
+  EXPECT_EQ(record->keyCount, 2);
+  EXPECT_FLOAT_EQ(record->boltCount, 250) << "the field keeps its authored value";
+  EXPECT_EQ(record->finishCount, 0);
+  EXPECT_TRUE(e->Log().Contains("boltCount", engine::LogLevel::Warning));
+  EXPECT_FALSE(e->Log().Contains("", engine::LogLevel::Error)) << "nothing was moved aside";
+  EXPECT_TRUE(fs::exists(dir / "prefs.json"));
+}
+
 TEST_F(StartOperationsTest, AHugelyDamagedRecordLoadsWithOneShortWarning) {
   // A catalogue of many elements of the wrong shape between good values.
   std::string text = R"({"levelInd": 6, "machineHandData": [)";

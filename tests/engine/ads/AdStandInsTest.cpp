@@ -218,6 +218,41 @@ TEST(LocalNotifications, TheScheduleFileFollowsSchedulesAndCancels) {
   EXPECT_FALSE(fs::exists(dir.path / "notifications.json.tmp"));
 }
 
+TEST(LocalNotifications, IdsNearTheLastIntStayDistinctAndPositive) {
+  TempDir dir;
+  std::ofstream(dir.path / "notifications.json")
+      << R"({"nextId": 2147483646, "channels": [], "notifications": [)"
+      << R"({"id": 2147483647, "channel": "a", "fireTime": "2030-01-01T12:00:00"}, {"id": 1, "channel": "b"}]})";
+  std::vector<int> ids;
+  {
+    auto e = MakeEngine(dir);
+    auto& n = e->Service<engine::LocalNotifications>();
+    for (int i = 0; i < 3; ++i) ids.push_back(n.Schedule({}));
+    EXPECT_EQ(n.Scheduled().size(), 5u);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4})) << "past the last int, the lowest free ids";
+  auto e = MakeEngine(dir);
+  auto& n = e->Service<engine::LocalNotifications>();
+  EXPECT_EQ(n.Scheduled().size(), 5u) << "the file reads back";
+  EXPECT_EQ(n.Schedule({}), 5);
+  EXPECT_FALSE(e->Log().Contains("", engine::LogLevel::Warning));
+}
+
+TEST(LocalNotifications, AScheduleThatCannotBeWrittenIsSaidOnce) {
+  TempDir dir;
+  fs::create_directories(dir.path / "notifications.json");  // a folder where the file should be
+  auto e = MakeEngine(dir);
+  auto& n = e->Service<engine::LocalNotifications>();
+  for (int i = 0; i < 10; ++i) {
+    n.RegisterChannel({"retDay" + std::to_string(i), "c", "d", 4});
+    n.Schedule({});
+  }
+  int errors = 0;
+  for (const auto& line : e->Log().Captured()) errors += line.level >= engine::LogLevel::Error;
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(n.Scheduled().size(), 10u) << "the schedule itself goes on";
+}
+
 TEST(NetworkStatus, TheRegionComesFromTheLocaleName) {
   const std::pair<const char*, const char*> cases[] = {
       {"de_DE.UTF-8", "DE"}, {"cs_CZ", "CZ"}, {"en_gb.utf8@euro", "GB"}, {"C", ""}, {"POSIX", ""}, {"en", ""}, {"", ""}};

@@ -255,6 +255,50 @@ TEST_F(StartOperationsTest, LoadRepairsShortArraysOddCataloguesBadIdsAndStaleAss
   EXPECT_EQ(record->turretData[0].cardRewardSprite, authored.turretData[0].cardRewardSprite);
 }
 
+TEST_F(StartOperationsTest, NumbersOutOfTheirRangeAreBroughtToTheNearestWithAWarningEach) {
+  std::string counts = "[0, 2147483647, -4";
+  for (int i = 0; i < 100; ++i) counts += ", 1";  // far more slots than any level can use
+  counts += "]";
+  Saved(R"({"levelInd": 45, "lastPlayedLevelInd": -2, "keyCount": 7, "boltCount": -5, "finishCount": 2147483647,
+            "playedWithoutInternetCount": 2147483647, "holdingUsedCount": -1, "marketButtonClickCount": 2147483647,
+            "levelPlayCounts": )" + counts + R"(, "rewardedWatchCounts": [2147483647]})");
+  auto e = Start();
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  const int limit = StartOperations::kCountLimit;
+  EXPECT_EQ(record->levelInd, 30) << "the last designed level";
+  EXPECT_EQ(record->lastPlayedLevelInd, 1);
+  EXPECT_EQ(record->keyCount, 3);
+  EXPECT_FLOAT_EQ(record->boltCount, 0);
+  EXPECT_EQ(record->finishCount, limit);
+  EXPECT_EQ(record->playedWithoutInternetCount, limit);
+  EXPECT_EQ(record->holdingUsedCount, 0);
+  EXPECT_EQ(record->marketButtonClickCount, limit);
+  ASSERT_EQ(record->levelPlayCounts.size(), 40u) << "the authored slots";
+  EXPECT_EQ(record->levelPlayCounts[1], limit);
+  EXPECT_EQ(record->levelPlayCounts[2], 0);
+  EXPECT_EQ(record->levelPlayCounts[3], 1);
+  EXPECT_EQ(record->rewardedWatchCounts[1], 0) << "padded";
+  EXPECT_EQ(record->rewardedWatchCounts[0], limit);
+  for (const char* name : {"levelInd", "lastPlayedLevelInd", "keyCount", "boltCount", "finishCount", "playedWithoutInternetCount",
+                           "holdingUsedCount", "marketButtonClickCount", "levelPlayCounts", "rewardedWatchCounts"}) {
+    EXPECT_TRUE(e->Log().Contains(std::string("saved ") + name, engine::LogLevel::Warning)) << name;
+  }
+  // What a run then adds cannot overflow, and the next start keeps the count at the limit.
+  record->finishCount += 1;
+  record->playedWithoutInternetCount += 1;
+  record->levelPlayCounts[1] += 1;
+  StartOperations* loader = e->FindObjectOfType<StartOperations>();
+  ASSERT_NE(loader, nullptr);
+  loader->SaveData();
+  auto again = Start();
+  auto next = AuthoredRecord(*again);
+  Loader(*again, next);
+  EXPECT_EQ(next->finishCount, limit);
+  EXPECT_EQ(next->levelInd, 30);
+  EXPECT_FALSE(again->Log().Contains("saved levelInd")) << "a mended value is saved mended";
+}
+
 TEST_F(StartOperationsTest, AnUnreadableRecordIsKeptAsideAndPlayStartsFresh) {
   const std::string garbage = R"({"levelInd": 5, "boltCount": )";
   const std::string kept = "GameDatas.unreadable-20261226-103000";

@@ -43,16 +43,18 @@ struct GameRun {
   std::string out, err;
 };
 
-/// Runs the game with `args` in the C locale (no consent panel). `killAfter`: SIGKILL once
+/// Runs the game with `args` in `locale` (the C locale: no consent panel). `killAfter`: SIGKILL once
 /// that much real time has passed, or as soon as `killWhen` holds (checked every 10 ms).
 inline GameRun RunGame(const std::vector<std::string>& args, const fs::path& outDir,
                        std::optional<std::chrono::milliseconds> killAfter = std::nullopt,
-                       const std::function<bool()>& killWhen = {}) {
+                       const std::function<bool()>& killWhen = {}, const char* locale = "C") {
   const std::string outPath = (outDir / "stdout.txt").string();
   const std::string errPath = (outDir / "stderr.txt").string();
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::setenv("LC_ALL", "C", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", locale, 1);
 #if !defined(__SANITIZE_ADDRESS__)
     // A start that allocates in proportion to a saved number fails here instead of taking the
     // machine's memory.

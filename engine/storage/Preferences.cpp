@@ -219,8 +219,8 @@ bool Preferences::WriteAtomically(const std::string& text) {
     engine_.Log().Error("Preferences: cannot save " + path_ + ": cannot create the folder (" + ec.message() + ")");
     return false;
   }
-  const std::string tmp = path_ + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string tmp = TempPathFor(path_);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     engine_.Log().Error("Preferences: cannot save " + path_ + ": cannot create " + tmp + " (" + ErrnoText(errno) + ")");
     return false;

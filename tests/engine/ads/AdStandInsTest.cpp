@@ -215,7 +215,9 @@ TEST(LocalNotifications, TheScheduleFileFollowsSchedulesAndCancels) {
   EXPECT_EQ(n.Scheduled()[0].title, "Title");
   EXPECT_EQ(n.Scheduled()[0].fireTime, 1'700'000'000);
   EXPECT_GT(n.Schedule({}), first + 1) << "ids are never reused across runs";
-  EXPECT_FALSE(fs::exists(dir.path / "notifications.json.tmp"));
+  for (const auto& entry : fs::directory_iterator(dir.path)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
 }
 
 TEST(LocalNotifications, IdsNearTheLastIntStayDistinctAndPositive) {

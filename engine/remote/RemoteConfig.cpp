@@ -148,7 +148,14 @@ void RemoteConfig::EndOfFrame() {
 template <class T, class Parse>
 T RemoteConfig::Read(std::string_view key, Parse parse) const {
   T out{};
-  if (const Json* v = fetched_.Find(key); v && parse(*v, out)) return out;
+  if (const Json* v = fetched_.Find(key)) {
+    if (parse(*v, out)) return out;
+    // A fetched value the reading cannot take: said once per key, then the default holds.
+    if (unreadKeys_.insert(std::string(key)).second) {
+      engine_.Log().Warning("RemoteConfig: the fetched \"" + std::string(key) + "\" (" + v->Dump() +
+                            ") does not read as the value asked for; its default holds");
+    }
+  }
   if (const Json* v = defaults_.Find(key); v && parse(*v, out)) return out;
   return T{};
 }

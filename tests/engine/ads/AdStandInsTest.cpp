@@ -161,6 +161,28 @@ bool Fetch(engine::Engine& e, const std::string& url) {
   return ok;
 }
 
+TEST(RemoteConfig, AValueThatDoesNotReadIsOneWarningNamingItsKey) {
+  TempDir dir;
+  dir.Write("remote-config.json", R"({"grace": "5,0", "flag": "nope", "list": ".1"})");
+  auto e = MakeEngine(dir);
+  ASSERT_TRUE(Fetch(*e, ""));
+  auto& rc = e->Service<engine::RemoteConfig>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(rc.GetDouble("grace"), 30) << "the default holds";
+    EXPECT_TRUE(rc.GetBool("flag"));
+  }
+  int grace = 0, flag = 0, warnings = 0;
+  for (const auto& line : e->Log().Captured()) {
+    if (line.level != engine::LogLevel::Warning) continue;
+    ++warnings;
+    grace += line.text.find("\"grace\"") != std::string::npos && line.text.find("5,0") != std::string::npos;
+    flag += line.text.find("\"flag\"") != std::string::npos;
+  }
+  EXPECT_EQ(grace, 1);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(warnings, 2);
+}
+
 TEST(RemoteConfig, ValuesFromAFileAFromALocalServerOrTheDefaults) {
   {
     TempDir dir;

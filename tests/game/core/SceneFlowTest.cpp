@@ -214,6 +214,28 @@ TEST_F(SceneFlowTest, AStartKilledBeforeAnySaveLeavesOneRetentionSetForTheNextSt
   for (const auto& [channel, count] : perChannel) EXPECT_EQ(count, 1) << channel;
 }
 
+TEST_F(SceneFlowTest, TheAnalyticsSwitchesOffStopTheServicesTheyStandFor) {
+  struct Case {
+    bool analytics, design;
+  };
+  for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::string("Analytics ") + (c.analytics ? "on" : "off") + ", DesignAnalytics " + (c.design ? "on" : "off"));
+    fs::remove_all(dir);
+    auto e = Boot([&](engine::Engine& engine) {
+      auto settings = engine.Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+      ASSERT_NE(settings, nullptr);
+      settings->Analytics = c.analytics;
+      settings->DesignAnalytics = c.design;
+    });
+    e->StepSeconds(kLevelReachedSeconds + 1.0f);
+    ASSERT_EQ(e->Service<engine::SceneManager>().ActiveSceneIndex(), 1) << "the level has started and sent its start";
+    EXPECT_EQ(e->Service<engine::FirstAnalytics>().Record().empty(), !c.analytics);
+    EXPECT_EQ(e->Service<engine::SecondAnalytics>().Record().empty(), !c.design);
+    EXPECT_EQ(fs::exists(dir / "analytics" / "first.jsonl"), c.analytics);
+    EXPECT_EQ(fs::exists(dir / "analytics" / "second.jsonl"), c.design);
+  }
+}
+
 TEST(BlackAnimator, FadesItsImageToTransparentBlackInFourSeconds) {
   engine::Engine e;
   engine::Object* o = e.CreateObject("fade");

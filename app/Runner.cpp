@@ -53,6 +53,12 @@ int Run(const Options& options) {
   // A script is read before anything else happens, so a bad one changes nothing.
   engine::InputScriptResult script;
   if (!options.scriptPath.empty()) {
+    std::error_code folderError;
+    if (std::filesystem::is_directory(options.scriptPath, folderError)) {
+      // A folder reads as an empty script on Linux: refused like a missing file.
+      std::fprintf(stderr, "boltyard: %s: a folder, not an input script\n", options.scriptPath.c_str());
+      return 2;
+    }
     script = engine::LoadInputScript(options.scriptPath);
     if (!script.Ok()) {
       std::fprintf(stderr, "boltyard: %s: %s\n", options.scriptPath.c_str(), script.ErrorText().c_str());

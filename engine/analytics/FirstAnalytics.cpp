@@ -76,6 +76,7 @@ std::string FirstAnalytics::UserProperty(std::string_view name) const {
 }
 
 void FirstAnalytics::WriteSetting(Setting setting, Json value) {
+  if (!isServiceOn_) return;
   setting.t = engine_.GetTime().unscaledTime;
   Json line = Json::MakeObject();
   line.Set("t", Json(setting.t));
@@ -87,6 +88,7 @@ void FirstAnalytics::WriteSetting(Setting setting, Json value) {
 }
 
 void FirstAnalytics::Log(Entry entry) {
+  if (!isServiceOn_) return;
   // Off means nothing is collected at all, not even locally.
   if (!isCollectionEnabled_) {
     engine_.Log().Debug("first analytics: collection is off; dropped " + entry.name);

@@ -54,6 +54,10 @@ class FirstAnalytics {
 
   /// While collection is off, events are dropped (neither written nor recorded). On at start.
   void SetAnalyticsCollectionEnabled(bool enabled);
+  /// Whether the service is started at all (the kit's switch for it). Off, it takes nothing:
+  /// no event and no setting is written or recorded. On at start.
+  void SetServiceOn(bool on) { isServiceOn_ = on; }
+  bool IsServiceOn() const { return isServiceOn_; }
   bool IsCollectionEnabled() const { return isCollectionEnabled_; }
   /// A user property; an empty name is refused (a warning, nothing written).
   void SetUserProperty(std::string_view name, std::string_view value);
@@ -96,6 +100,7 @@ class FirstAnalytics {
   std::vector<Entry> record_;
   std::vector<Setting> settings_;
   bool isCollectionEnabled_ = true;
+  bool isServiceOn_ = true;
   std::string userId_;
   double sessionTimeoutSeconds_ = 1800;
 };

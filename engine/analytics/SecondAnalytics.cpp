@@ -59,6 +59,7 @@ void SecondAnalytics::AdEvent(std::string_view action, std::string_view adType, 
 
 // `body` holds the kind's own members.
 void SecondAnalytics::Log(Entry entry, Json body) {
+  if (!isServiceOn_) return;
   entry.t = engine_.GetTime().unscaledTime;
   file_.AppendKind(entry.t, entry.kind, std::move(body));
   engine_.Log().Debug("second analytics: " + entry.kind + " event");

@@ -57,12 +57,18 @@ class SecondAnalytics {
   const std::vector<Entry>& Record() const { return record_; }
   void ClearRecord() { record_.clear(); }
 
+  /// Whether the service is started at all (the kit's switch for it). Off, events are
+  /// neither written nor recorded. On at start.
+  void SetServiceOn(bool on) { isServiceOn_ = on; }
+  bool IsServiceOn() const { return isServiceOn_; }
+
  private:
   void Log(Entry entry, Json line);
 
   Engine& engine_;
   JsonLinesFile file_;
   std::vector<Entry> record_;
+  bool isServiceOn_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationEventReceiver.h"
@@ -76,9 +77,20 @@ void Animator::EnsureBound() {
   if (controller != bound_) Bind();
 }
 
+namespace {
+// What an animator warns of lies in its controller and its object's content, which every copy
+// of a template shares: a run says each such text once, not once per copy.
+struct AnimatorWarningsSaid {
+  std::unordered_set<std::string> texts;
+};
+}  // namespace
+
 void Animator::WarnOnce(const std::string& key, const std::string& text) const {
   if (!warned_.insert(key).second) return;
-  Log().Warning("Animator on '" + GetObject().Name() + "': " + text);
+  std::string line = "Animator on '" + GetObject().Name() + "': " + text;
+  auto& said = GetEngine().Service<AnimatorWarningsSaid>().texts;
+  if (!said.insert(line).second) return;
+  Log().Warning(line);
 }
 
 // --- Binding ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <new>
 #include <unordered_map>
@@ -71,8 +72,11 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
     failed = true;
     errorPosition = position;
     errorText = ex.what();
+    isNumberOverflow = ex.id == kNumberOverflowError;
     return false;
   }
+  bool isNumberOverflow = false;
+  static constexpr int kNumberOverflowError = 406;  // nlohmann's out_of_range.406
 
  private:
   // Where the next value goes: the root, the open array's end, or the open object's last key.
@@ -474,6 +478,65 @@ bool Json::operator==(const Json& other) const { return value_ == other.value_; 
 
 // --- Text ------------------------------------------------------------------------------------
 
+namespace {
+
+// The text with every number literal that overflows a double (outside strings) replaced by
+// the largest double of its sign; empty when there is none.
+std::string SaturateOverflowingNumbers(std::string_view text) {
+  std::string out;
+  size_t copied = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    size_t end = i + 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' || text[end] == 'e' ||
+                                 text[end] == 'E' || text[end] == '+' || text[end] == '-')) {
+      ++end;
+    }
+    const std::string_view token = text.substr(i, end - i);
+    bool overflows = false;
+    try {
+      const nlohmann::json number = nlohmann::json::parse(token);
+      (void)number;
+    } catch (const nlohmann::json::out_of_range&) {
+      overflows = true;
+    } catch (const std::exception&) {
+      // Not a number at all: the real parse reports it.
+    }
+    if (overflows) {
+      out.append(text.substr(copied, i - copied));
+      out += c == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+      copied = end;
+    }
+    i = end - 1;
+  }
+  if (copied == 0) return {};
+  out.append(text.substr(copied));
+  return out;
+}
+
+}  // namespace
+
+JsonParseResult Json::ParseSaturatingNumbers(std::string_view text) {
+  JsonParseResult first = Parse(text);
+  if (first || !first.isNumberOverflow) return first;
+  const std::string saturated = SaturateOverflowingNumbers(text);
+  if (saturated.empty()) return first;
+  JsonParseResult second = Parse(saturated);
+  // Positions of a later error would point into the rewritten text: the first error stands.
+  return second ? std::move(second) : first;
+}
+
 JsonParseResult Json::Parse(std::string_view text) {
   JsonParseResult out;
   try {
@@ -490,6 +553,7 @@ JsonParseResult Json::Parse(std::string_view text) {
                   ": nesting deeper than " + std::to_string(kMaxDepth) + " levels";
     } else if (b.failed) {
       DescribeParseError(text, b, out);
+      out.isNumberOverflow = b.isNumberOverflow;
     } else {
       LineColumnOf(text, text.size(), out.line, out.column);
       out.error = "line " + std::to_string(out.line) + ", column " + std::to_string(out.column) + ": unreadable JSON";

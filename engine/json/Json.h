@@ -142,6 +142,10 @@ class Json {
   /// with a fraction or exponent are Float, others Int (integers past int64 become Float).
   /// A duplicate key keeps its first position and its last value. Never throws.
   static JsonParseResult Parse(std::string_view text);
+  /// As `Parse`, but a number too large for a double reads as the largest double of its sign
+  /// instead of failing the whole text: for readers that range-check every value, so that one
+  /// such number costs only its own value.
+  static JsonParseResult ParseSaturatingNumbers(std::string_view text);
 
   /// Compact text. Numbers never depend on the process locale; a Float always reads back as
   /// a Float ("1.0"), in the shortest form that reads back to the same double. A non-finite
@@ -169,6 +173,7 @@ struct JsonParseResult {
   std::string error;
   int line = 0;
   int column = 0;
+  bool isNumberOverflow = false;  ///< the error is a number too large for a double
   bool Ok() const { return error.empty(); }
   explicit operator bool() const { return Ok(); }
 };

@@ -298,7 +298,8 @@ bool RecordOverlay(void* record, RecordFieldsFunction fields, const Json& json, 
 }
 
 bool RecordOverlayText(void* record, RecordFieldsFunction fields, std::string_view text, std::string* error) {
-  JsonParseResult parsed = Json::Parse(text);
+  // Every field is range-checked: a number too large costs only its own field.
+  JsonParseResult parsed = Json::ParseSaturatingNumbers(text);
   if (!parsed) {
     if (error) *error = parsed.error;
     return false;

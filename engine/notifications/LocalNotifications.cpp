@@ -1,6 +1,7 @@
 #include "engine/notifications/LocalNotifications.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -49,21 +50,21 @@ void LocalNotifications::Load() {
     return;
   }
   const Json& j = parsed.value;
-  nextId_ = static_cast<int>(std::max<int64_t>(1, j["nextId"].AsInt(1)));
+  nextId_ = std::clamp<int64_t>(j["nextId"].AsInt(1), 1, int64_t{INT_MAX} + 1);
   for (const Json& c : j["channels"].Items()) {
     channels_.push_back({c["id"].AsString(), c["name"].AsString(), c["description"].AsString(),
                          static_cast<int>(c["importance"].AsInt())});
   }
   for (const Json& n : j["notifications"].Items()) {
     ScheduledNotification s;
-    s.id = static_cast<int>(n["id"].AsInt());
+    s.id = static_cast<int>(std::clamp<int64_t>(n["id"].AsInt(), 0, INT_MAX));
     s.channel = n["channel"].AsString();
     s.title = n["title"].AsString();
     s.text = n["text"].AsString();
     s.smallIcon = n["smallIcon"].AsString();
     s.largeIcon = n["largeIcon"].AsString();
     s.fireTime = ParseLocalTime(n["fireTime"].AsString());
-    nextId_ = std::max(nextId_, s.id + 1);
+    nextId_ = std::max<int64_t>(nextId_, int64_t{s.id} + 1);
     scheduled_.push_back(std::move(s));
   }
 }
@@ -97,8 +98,26 @@ void LocalNotifications::Save() {
   j.Set("notifications", std::move(list));
   std::string error;
   if (!WriteFileAtomically(path_, j.Dump(2) + "\n", error)) {
-    engine_.Log().Error("Notifications: cannot write " + path_ + ": " + error);
+    // Every change rewrites the file: one line says it, not one per change.
+    if (!isWriteFailing_) engine_.Log().Error("Notifications: cannot write " + path_ + ": " + error + " (said once)");
+    isWriteFailing_ = true;
+    return;
   }
+  if (isWriteFailing_) engine_.Log().Info("Notifications: " + path_ + " is written again");
+  isWriteFailing_ = false;
+}
+
+int LocalNotifications::TakeId() {
+  if (nextId_ <= INT_MAX) return static_cast<int>(nextId_++);
+  std::vector<int> used;
+  for (const auto& s : scheduled_) used.push_back(s.id);
+  std::sort(used.begin(), used.end());
+  int id = 1;
+  for (int u : used) {
+    if (u > id) break;
+    if (u == id) ++id;
+  }
+  return id;
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -109,7 +128,7 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 int LocalNotifications::Schedule(ScheduledNotification notification) {
-  notification.id = nextId_++;
+  notification.id = TakeId();
   scheduled_.push_back(std::move(notification));
   Save();
   return scheduled_.back().id;

@@ -7,8 +7,10 @@
 //    "notifications": [{"id": 1, "channel": "retDay1", "title": ..., "text": ...,
 //                       "smallIcon": ..., "largeIcon": ..., "fireTime": "2024-05-02T12:41:00"}]}
 //
-// (`fireTime`: local time). Ids are never reused, across runs too. A file that cannot be read
-// is one warning and an empty schedule.
+// (`fireTime`: local time). Ids are not reused, across runs too, until the last int has been
+// given out; then the lowest id no scheduled notification holds is taken. A file that cannot
+// be read is one warning and an empty schedule; one that cannot be written is one error until
+// a write succeeds again.
 //
 //   engine.Service<engine::LocalNotifications>()
 
@@ -52,10 +54,12 @@ class LocalNotifications {
  private:
   void Load();
   void Save();
+  int TakeId();
 
   Engine& engine_;
   std::string path_;
-  int nextId_ = 1;
+  int64_t nextId_ = 1;  ///< past INT_MAX once every id has been given out
+  bool isWriteFailing_ = false;
   std::vector<NotificationChannel> channels_;
   std::vector<ScheduledNotification> scheduled_;
 };

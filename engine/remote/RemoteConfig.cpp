@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -119,9 +120,13 @@ void RemoteConfig::EndOfFrame() {
   bool ok = false;
   if (isFileFetch_) {
     std::ifstream in(path_);
-    if (path_.empty() || !in) {
-      engine_.Log().Warning("RemoteConfig: no " + (path_.empty() ? std::string("remote-config.json") : path_) +
-                            "; the defaults hold");
+    std::error_code ec;
+    if (path_.empty() || (!in && !std::filesystem::exists(path_, ec))) {
+      // No answer file is the usual state of an install, not a fault: the defaults are meant.
+      engine_.Log().Info("RemoteConfig: no " + (path_.empty() ? std::string("remote-config.json") : path_) +
+                         "; the defaults hold");
+    } else if (!in) {
+      engine_.Log().Warning("RemoteConfig: cannot open " + path_ + "; the defaults hold");
     } else {
       std::stringstream ss;
       ss << in.rdbuf();
@@ -143,7 +148,14 @@ void RemoteConfig::EndOfFrame() {
 template <class T, class Parse>
 T RemoteConfig::Read(std::string_view key, Parse parse) const {
   T out{};
-  if (const Json* v = fetched_.Find(key); v && parse(*v, out)) return out;
+  if (const Json* v = fetched_.Find(key)) {
+    if (parse(*v, out)) return out;
+    // A fetched value the reading cannot take: said once per key, then the default holds.
+    if (unreadKeys_.insert(std::string(key)).second) {
+      engine_.Log().Warning("RemoteConfig: the fetched \"" + std::string(key) + "\" (" + v->Dump() +
+                            ") does not read as the value asked for; its default holds");
+    }
+  }
   if (const Json* v = defaults_.Find(key); v && parse(*v, out)) return out;
   return T{};
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/System.h"
 #include "engine/json/Json.h"
@@ -61,6 +62,7 @@ class RemoteConfig final : public System {
   std::string path_;
   Json defaults_ = Json::MakeObject();
   Json fetched_ = Json::MakeObject();
+  mutable std::unordered_set<std::string> unreadKeys_;  ///< fetched values already warned of
   bool isFetching_ = false;
   bool isFileFetch_ = false;
   WebRequestOp request_;

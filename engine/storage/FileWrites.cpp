@@ -2,9 +2,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace engine {
+
+std::string TempPathFor(const std::string& path) {
+  static std::atomic<unsigned long> next{0};
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(next.fetch_add(1));
+}
 
 bool WriteAll(int fd, const std::string& text) {
   const char* p = text.data();
@@ -38,8 +44,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
     error = "cannot create the folder (" + ec.message() + ")";
     return false;
   }
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string tmp = TempPathFor(path);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot create " + tmp + " (" + std::strerror(errno) + ")";
     return false;

@@ -9,6 +9,10 @@ namespace engine {
 /// neither is an error. False (with errno set) on a real failure.
 bool WriteAll(int fd, const std::string& text);
 
+/// A name for the temporary file that replaces `path`, beside it and unique to this program
+/// and this write: two programs on one data folder never take each other's temporary away.
+std::string TempPathFor(const std::string& path);
+
 }  // namespace engine
 
 namespace engine {

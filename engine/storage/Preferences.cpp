@@ -77,7 +77,8 @@ void Preferences::Load() {
     MoveAside("cannot read it: " + ErrnoText(errno));
     return;
   }
-  JsonParseResult parsed = Json::Parse(text);
+  // Every value is range-checked below: one number too large costs only its own key.
+  JsonParseResult parsed = Json::ParseSaturatingNumbers(text);
   if (!parsed) {
     MoveAside(parsed.error);
     return;
@@ -87,14 +88,23 @@ void Preferences::Load() {
     return;
   }
   int dropped = 0;
+  int asText = 0;
   for (auto& [key, value] : parsed.value.Members()) {
     const char* problem = nullptr;
     if (value.IsInt()) {
       if (value.AsInt() < INT_MIN || value.AsInt() > INT_MAX) problem = "an integer out of range";
     } else if (value.IsFloat()) {
       if (!(std::fabs(value.AsFloat()) < kFloatLimit)) problem = "a number out of range";
+    } else if (value.IsObject() || value.IsArray()) {
+      // Written by hand or by another tool, a structured value is still the same data as its
+      // text (a saved record is a JSON text): kept as that text, nothing is lost.
+      if (++asText <= kMaxDropWarnings) {
+        engine_.Log().Warning("Preferences: \"" + key + "\" in " + path_ + " holds " +
+                              (value.IsObject() ? "an object" : "an array") + ", not text; it is kept as its JSON text");
+      }
+      value = Json(value.Dump());
     } else if (!value.IsString()) {
-      problem = value.IsNull() ? "null" : value.IsBool() ? "a boolean" : value.IsArray() ? "an array" : "an object";
+      problem = value.IsNull() ? "null" : "a boolean";
     }
     if (problem) {
       if (++dropped <= kMaxDropWarnings) {
@@ -105,6 +115,10 @@ void Preferences::Load() {
     }
     // Keys are unique already (the reader merges duplicates).
     values_.Members().push_back(JsonMember{std::move(key), std::move(value)});
+  }
+  if (asText > kMaxDropWarnings) {
+    engine_.Log().Warning("Preferences: kept " + std::to_string(asText - kMaxDropWarnings) + " more structured values of " +
+                          path_ + " as their JSON text (" + std::to_string(asText) + " in all)");
   }
   if (dropped > kMaxDropWarnings) {
     engine_.Log().Warning("Preferences: dropped " + std::to_string(dropped - kMaxDropWarnings) + " more values from " + path_ +
@@ -205,8 +219,8 @@ bool Preferences::WriteAtomically(const std::string& text) {
     engine_.Log().Error("Preferences: cannot save " + path_ + ": cannot create the folder (" + ec.message() + ")");
     return false;
   }
-  const std::string tmp = path_ + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string tmp = TempPathFor(path_);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     engine_.Log().Error("Preferences: cannot save " + path_ + ": cannot create " + tmp + " (" + ErrnoText(errno) + ")");
     return false;

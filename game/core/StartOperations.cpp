@@ -1,13 +1,18 @@
 #include "game/core/StartOperations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 #include <string>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -15,6 +20,7 @@ namespace {
 constexpr const char* kGameDatasKey = "GameDatas";
 constexpr const char* kUnreadablePrefix = "GameDatas.unreadable-";
 constexpr const char* kDownloadDateKey = "DownloadDate";
+constexpr double kProgressSaveSeconds = 1.0;
 }  // namespace
 
 void StartOperations::Awake() {
@@ -23,6 +29,7 @@ void StartOperations::Awake() {
   if (!prefs.HasKey(kDownloadDateKey)) prefs.SetString(kDownloadDateKey, clock.NowLocal("yyyyMMdd"));
   LoadData();
   if (!gameData) return;
+  savedProgress_ = ProgressOf(*gameData);
   gameData->lastLoginTime = clock.NowLocal("yyyyMMddHHmmss");
   gameData->sessionSeconds = 0;
   gameData->secretButtonClickCount = 0;
@@ -34,6 +41,29 @@ void StartOperations::OnApplicationPause(bool paused) {
 
 void StartOperations::OnApplicationQuit() { SaveData(); }
 
+StartOperations::Progress StartOperations::ProgressOf(const GameDatasGorvane& d) {
+  float handBolts = 0;
+  for (const MachineHandsData& h : d.machineHandData) handBolts += h.amountSpendPrice;
+  return {d.levelInd, d.finishCount, d.boltCount, handBolts, d.keyCount};
+}
+
+void StartOperations::LateUpdate() {
+  if (!gameData) return;
+  // A phone always pauses an app before it kills it; a desktop process can be killed (or
+  // crash) without notice. So a level's end and every change of the level reached or of the
+  // bolts held are saved as well, at most once a second while bolts keep pouring.
+  GameManager* level = GameManager::Instance(GetEngine());
+  const bool isEndUnsaved = level && level->IsGameFinish && level != endedLevelSaved_.Get();
+  const Progress now = ProgressOf(*gameData);
+  const bool isNewLevel = now.levelInd != savedProgress_.levelInd || now.finishCount != savedProgress_.finishCount;
+  if (!isEndUnsaved && !isNewLevel) {
+    if (now == savedProgress_ || Time().unscaledTime - lastProgressSave_ < kProgressSaveSeconds) return;
+  }
+  if (isEndUnsaved) endedLevelSaved_ = level;
+  lastProgressSave_ = Time().unscaledTime;
+  SaveData();
+}
+
 void StartOperations::SaveData() {
   if (!gameData) {
     Log().Error("StartOperations: no player record to save");
@@ -41,6 +71,7 @@ void StartOperations::SaveData() {
   }
   auto& prefs = GetEngine().Service<engine::Preferences>();
   prefs.SetString(kGameDatasKey, engine::ToJsonText(*gameData));
+  savedProgress_ = ProgressOf(*gameData);
   if (!prefs.Save()) Log().Error("StartOperations: the player record could not be written");
 }
 
@@ -104,6 +135,7 @@ void StartOperations::LoadData() {
   }
   if (!error.empty()) Log().Warning("StartOperations: parts of the saved record were skipped: " + error);
   RepairAfterLoad(authored);
+  RepairNumbers(authored);
   gameData->marketTutorialIsDone = true;
   if (!gameData->handTransformOk2) MigrateHandPrices();
   if (gameData->turretData.size() == 3) gameData->turretData.push_back(TurretData{});
@@ -153,6 +185,56 @@ void StartOperations::RepairAfterLoad(const GameDatasGorvane& authored) {
   d.machineHands.erase(std::remove_if(d.machineHands.begin(), d.machineHands.end(),
                                       [](HandEnums h) { return !IsHand(static_cast<int>(h)) && h != HandEnums::None; }),
                        d.machineHands.end());
+}
+
+void StartOperations::RepairNumbers(const GameDatasGorvane& authored) {
+  GameDatasGorvane& d = *gameData;
+  const GameConfigGorvane config = gameConfig ? *gameConfig : GameConfigGorvane{};
+  const int lastLevel = std::max(1, config.totalLevelCount);
+  // Each repaired value is one warning, naming what was saved and what is played instead.
+  const auto clamp = [this](const std::string& name, auto& value, auto lo, auto hi) {
+    using T = std::remove_reference_t<decltype(value)>;
+    const T fixed = std::clamp<T>(value, static_cast<T>(lo), static_cast<T>(hi));
+    if (fixed == value) return;
+    Log().Warning("StartOperations: the saved " + name + " " + engine::Json(value).Dump() + " is outside " +
+                  engine::Json(static_cast<T>(lo)).Dump() + ".." + engine::Json(static_cast<T>(hi)).Dump() +
+                  "; it is now " + engine::Json(fixed).Dump());
+    value = fixed;
+  };
+  // The level index picks the template and indexes the per-level arrays: it names a designed
+  // level or the nearest one.
+  clamp("levelInd", d.levelInd, 1, lastLevel);
+  clamp("lastPlayedLevelInd", d.lastPlayedLevelInd, 1, lastLevel);
+  clamp("keyCount", d.keyCount, 0, 3);
+  if (!std::isfinite(d.boltCount) || d.boltCount < 0) {
+    Log().Warning("StartOperations: the saved boltCount " + engine::Json(d.boltCount).Dump() + " is not a bolt count; it is now 0");
+    d.boltCount = 0;
+  }
+  // Counts only grow during a run: kept below the limit, they cannot overflow.
+  for (auto [name, count] : {std::pair<const char*, int*>{"finishCount", &d.finishCount},
+                             {"playedWithoutInternetCount", &d.playedWithoutInternetCount},
+                             {"holdingUsedCount", &d.holdingUsedCount},
+                             {"marketButtonClickCount", &d.marketButtonClickCount},
+                             {"machineEquipTutorialShownCount", &d.machineEquipTutorialShownCount},
+                             {"machineUnlockTutorialShownCount", &d.machineUnlockTutorialShownCount}}) {
+    clamp(name, *count, 0, kCountLimit);
+  }
+  // The per-level arrays: no entry past the last level a run can index, no count out of range.
+  const size_t slots = std::max({authored.levelPlayCounts.size(), authored.rewardedWatchCounts.size(),
+                                 static_cast<size_t>(lastLevel) + 1, static_cast<size_t>(std::max(0, config.maxRandomLevelStart)) + 1});
+  for (auto [name, counts] : {std::pair<const char*, std::vector<int>*>{"levelPlayCounts", &d.levelPlayCounts},
+                              {"rewardedWatchCounts", &d.rewardedWatchCounts}}) {
+    if (counts->size() > slots) {
+      Log().Warning("StartOperations: the saved " + std::string(name) + " has " + std::to_string(counts->size()) +
+                    " entries; the " + std::to_string(slots) + " a level can use are kept");
+      counts->resize(slots);
+    }
+    const auto bad = std::count_if(counts->begin(), counts->end(), [](int c) { return c < 0 || c > kCountLimit; });
+    if (bad == 0) continue;
+    Log().Warning("StartOperations: " + std::to_string(bad) + " saved " + name + " entries are outside 0.." +
+                  std::to_string(kCountLimit) + "; they are brought to the nearest");
+    for (int& c : *counts) c = std::clamp(c, 0, kCountLimit);
+  }
 }
 
 void StartOperations::MigrateHandPrices() {

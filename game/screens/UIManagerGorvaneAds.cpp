@@ -258,7 +258,7 @@ void UIManagerGorvane::ShowInterstitialTirnel(const std::string& placement, bool
   AnalyticsEvents::SendAdEvent(GetEngine(), "FailedShow", kInterstitialType, current);
   SendInterstitialFamily(current, "InterstitialAdNotReady");
   if (GameDatasGorvane* data = Record()) data->playedWithoutInternetCount += 1;
-  if (ManagerJX* builder = ManagerJX::Instance(GetEngine())) builder->ControlInternetInGame();
+  InternetCheckerController();
   if (current == "I_LevelCompletedBoss") {
     StartRoutine(OlderBossRoutine());
   } else {

@@ -1,5 +1,7 @@
 #include "game/services/AdvertisementManager.h"
 
+#include <random>
+
 #include "engine/Engine.h"
 
 namespace game {
@@ -87,20 +89,34 @@ void AdvertisementManager::Tick() {
 }
 
 std::string AdvertisementManager::GenerateUserID() {
+  // Not from the game's seeded source: that one repeats run after run, and every install would
+  // be the same user.
+  std::random_device entropy;
+  std::uniform_int_distribution<int> digit(0, 9);
   std::string id(64, '0');
-  for (char& c : id) c = static_cast<char>('0' + engine_.Rng().Range(0, 10));
+  for (char& c : id) c = static_cast<char>('0' + digit(entropy));
   return id;
 }
 
-void AdvertisementManager::Register(const void* owner, Handlers handlers) {
-  owner_ = owner;
-  handlers_ = std::move(handlers);
+void AdvertisementManager::Register(const void* owner, Handlers handlers, int rank) {
+  std::erase_if(registrations_, [owner](const Registration& r) { return r.owner == owner; });
+  registrations_.push_back({owner, rank, std::move(handlers)});
+  ChooseLive();
 }
 
 void AdvertisementManager::Unregister(const void* owner) {
-  if (owner != owner_ || !owner) return;
-  owner_ = nullptr;
-  handlers_ = Handlers{};
+  if (!owner) return;
+  std::erase_if(registrations_, [owner](const Registration& r) { return r.owner == owner; });
+  ChooseLive();
+}
+
+void AdvertisementManager::ChooseLive() {
+  const Registration* live = nullptr;
+  for (const Registration& r : registrations_) {
+    if (!live || r.rank <= live->rank) live = &r;
+  }
+  owner_ = live ? live->owner : nullptr;
+  handlers_ = live ? live->handlers : Handlers{};
 }
 
 }  // namespace game

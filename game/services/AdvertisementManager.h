@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 
@@ -86,21 +87,30 @@ class AdvertisementManager {
   /// 64 decimal digits, each uniform in 0..9.
   std::string GenerateUserID();
 
-  /// The adapter's registration; `owner` is the adapter (a later registration replaces an
-  /// earlier one; Unregister by a different owner does nothing).
+  /// The adapter's registration; `owner` is the adapter. The registration of the lowest
+  /// `rank` is the live one (the main adapter, 0, before the alternate one, whatever their
+  /// start order); among equal ranks the later one. Unregistering the live one hands over to
+  /// the next; Unregister by an owner that never registered does nothing.
   struct Handlers {
     InterstitialHandler showInterstitial;
     RewardedHandler showRewarded;
     Callback showBanner, hideBanner;
     ReadyQuery isInterstitialReady, isRewardedReady;
   };
-  void Register(const void* owner, Handlers handlers);
+  void Register(const void* owner, Handlers handlers, int rank = 0);
   void Unregister(const void* owner);
   bool HasHandlers() const { return owner_ != nullptr; }
 
  private:
   engine::Engine& engine_;
-  const void* owner_ = nullptr;
+  struct Registration {
+    const void* owner;
+    int rank;
+    Handlers handlers;
+  };
+  void ChooseLive();
+  std::vector<Registration> registrations_;
+  const void* owner_ = nullptr;  ///< the live registration's
   Handlers handlers_;
   double interstitialTimer_ = 0;
   bool isCanShowInterstital_ = true;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/analytics/AttributionService.h"
 #include "engine/analytics/FirstAnalytics.h"
+#include "engine/analytics/SecondAnalytics.h"
 #include "engine/remote/RemoteConfig.h"
 #include "game/core/RemoteConfigValues.h"
 #include "game/services/TirnSDKSettings.h"
@@ -79,6 +80,8 @@ void AnalyticsConfigManager::Start() {
   std::shared_ptr<TirnSDKSettings> settings = settings_;
   OnRemoteConfigValuesReceived(engine).Add(this, [this, settings] { SendAttributionTestEvent(GetEngine(), *settings); });
   if (!settings_->Analytics) {
+    // The service this switch starts is never started: the game's events go nowhere.
+    engine.Service<engine::FirstAnalytics>().SetServiceOn(false);
     engine.Destroy(this);
     return;
   }
@@ -137,6 +140,7 @@ void DesignAnalyticsManager::Start() {
   auto& engine = GetEngine();
   auto settings = TirnSDKSettings::Load(engine);
   if (!settings->DesignAnalytics) {
+    engine.Service<engine::SecondAnalytics>().SetServiceOn(false);
     engine.Destroy(this);
     return;
   }

@@ -37,6 +37,11 @@ void LocalNotificationScript::SetRetentionNotifications() {
   for (int k = 1; k <= 10; ++k) {
     SetNotification(kRetention[k - 1].title, kRetention[k - 1].text, base + 1440 * k, "", "retDay" + std::to_string(k));
   }
+  // The schedule is on disk already; the ids that cancel it next time must be too, or a start
+  // that ends without a save leaves two sets behind.
+  if (!GetEngine().Service<engine::Preferences>().Save()) {
+    Log().Error("LocalNotificationScript: the notification ids could not be saved; the next start may schedule twice");
+  }
 }
 
 void LocalNotificationScript::SetNotification(const std::string& title, const std::string& message, int minutes,

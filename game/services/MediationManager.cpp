@@ -69,7 +69,7 @@ void MediationAdapter::Start() {
   };
   h.isInterstitialReady = [this] { return Service().IsReady(engine::AdKind::Interstitial); };
   h.isRewardedReady = [this] { return Service().IsReady(engine::AdKind::Rewarded); };
-  ads.Register(this, std::move(h));
+  ads.Register(this, std::move(h), FacadeRank());
   isRegistered_ = true;
   if (!LoadsRewarded()) {
     // The main service keeps rewarded videos loaded by itself.

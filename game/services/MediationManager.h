@@ -42,6 +42,8 @@ class MediationAdapter : public engine::Component {
   virtual const char* PlatformName() const = 0;
   /// The alternate service reloads rewarded videos itself; the main one has them kept loaded.
   virtual bool LoadsRewarded() const = 0;
+  /// With both switches on, the facade takes the adapter of the lowest rank.
+  virtual int FacadeRank() const = 0;
   /// Whether the player agreed to personalised adverts, or needs no consent in this region.
   bool HasConsent() const;
 
@@ -68,6 +70,7 @@ class MediationManager : public MediationAdapter {
   std::string AppKey(const TirnSDKSettings& s) const override;
   const char* PlatformName() const override { return "LocalMediation"; }
   bool LoadsRewarded() const override { return false; }
+  int FacadeRank() const override { return 0; }
 };
 
 /// The second mediation service's adapter (switch `AlternateMediation`, key `alternateSdkKey`).
@@ -78,6 +81,7 @@ class AlternateMediationManager : public MediationAdapter {
   std::string AppKey(const TirnSDKSettings& s) const override;
   const char* PlatformName() const override { return "LocalAlternateMediation"; }
   bool LoadsRewarded() const override { return true; }
+  int FacadeRank() const override { return 1; }
 };
 
 }  // namespace game

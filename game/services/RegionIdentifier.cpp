@@ -48,7 +48,8 @@ engine::Routine RegionIdentifier::CheckRoutine() {
   auto settings = TirnSDKSettings::Load(engine);
   if (settings->connectivityProbeUrl.empty() || settings->ipCountryUrl.empty()) {
     // Nothing to ask: that says nothing about the connection, and the system region decides.
-    engine.Log().Warning("RegionIdentifier: no probe or IP lookup address is set; using the system region");
+    // It is how a desktop install is set up, nothing to act on.
+    engine.Log().Info("RegionIdentifier: no probe or IP lookup address is set; using the system region");
     state.region = SystemRegion();
     isDone_ = true;
     co_return;

@@ -161,6 +161,28 @@ bool Fetch(engine::Engine& e, const std::string& url) {
   return ok;
 }
 
+TEST(RemoteConfig, AValueThatDoesNotReadIsOneWarningNamingItsKey) {
+  TempDir dir;
+  dir.Write("remote-config.json", R"({"grace": "5,0", "flag": "nope", "list": ".1"})");
+  auto e = MakeEngine(dir);
+  ASSERT_TRUE(Fetch(*e, ""));
+  auto& rc = e->Service<engine::RemoteConfig>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(rc.GetDouble("grace"), 30) << "the default holds";
+    EXPECT_TRUE(rc.GetBool("flag"));
+  }
+  int grace = 0, flag = 0, warnings = 0;
+  for (const auto& line : e->Log().Captured()) {
+    if (line.level != engine::LogLevel::Warning) continue;
+    ++warnings;
+    grace += line.text.find("\"grace\"") != std::string::npos && line.text.find("5,0") != std::string::npos;
+    flag += line.text.find("\"flag\"") != std::string::npos;
+  }
+  EXPECT_EQ(grace, 1);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(warnings, 2);
+}
+
 TEST(RemoteConfig, ValuesFromAFileAFromALocalServerOrTheDefaults) {
   {
     TempDir dir;
@@ -215,7 +237,44 @@ TEST(LocalNotifications, TheScheduleFileFollowsSchedulesAndCancels) {
   EXPECT_EQ(n.Scheduled()[0].title, "Title");
   EXPECT_EQ(n.Scheduled()[0].fireTime, 1'700'000'000);
   EXPECT_GT(n.Schedule({}), first + 1) << "ids are never reused across runs";
-  EXPECT_FALSE(fs::exists(dir.path / "notifications.json.tmp"));
+  for (const auto& entry : fs::directory_iterator(dir.path)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
+}
+
+TEST(LocalNotifications, IdsNearTheLastIntStayDistinctAndPositive) {
+  TempDir dir;
+  std::ofstream(dir.path / "notifications.json")
+      << R"({"nextId": 2147483646, "channels": [], "notifications": [)"
+      << R"({"id": 2147483647, "channel": "a", "fireTime": "2030-01-01T12:00:00"}, {"id": 1, "channel": "b"}]})";
+  std::vector<int> ids;
+  {
+    auto e = MakeEngine(dir);
+    auto& n = e->Service<engine::LocalNotifications>();
+    for (int i = 0; i < 3; ++i) ids.push_back(n.Schedule({}));
+    EXPECT_EQ(n.Scheduled().size(), 5u);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4})) << "past the last int, the lowest free ids";
+  auto e = MakeEngine(dir);
+  auto& n = e->Service<engine::LocalNotifications>();
+  EXPECT_EQ(n.Scheduled().size(), 5u) << "the file reads back";
+  EXPECT_EQ(n.Schedule({}), 5);
+  EXPECT_FALSE(e->Log().Contains("", engine::LogLevel::Warning));
+}
+
+TEST(LocalNotifications, AScheduleThatCannotBeWrittenIsSaidOnce) {
+  TempDir dir;
+  fs::create_directories(dir.path / "notifications.json");  // a folder where the file should be
+  auto e = MakeEngine(dir);
+  auto& n = e->Service<engine::LocalNotifications>();
+  for (int i = 0; i < 10; ++i) {
+    n.RegisterChannel({"retDay" + std::to_string(i), "c", "d", 4});
+    n.Schedule({});
+  }
+  int errors = 0;
+  for (const auto& line : e->Log().Captured()) errors += line.level >= engine::LogLevel::Error;
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(n.Scheduled().size(), 10u) << "the schedule itself goes on";
 }
 
 TEST(NetworkStatus, TheRegionComesFromTheLocaleName) {

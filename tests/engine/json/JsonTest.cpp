@@ -169,6 +169,20 @@ TEST(Json, MalformedTextsReportWhereTheyFail) {
   EXPECT_EQ(MustParse("\xEF\xBB\xBF{\"a\":1}")["a"].AsInt(), 1);
 }
 
+TEST(Json, SaturatingReadsTakeOnlyTheNumbersTooLargeToTheirLimit) {
+  auto r = Json::ParseSaturatingNumbers(R"({"s": "1e400 \" -1e400", "n": -1e400, "m": [1, 1E+999, 2.5e-999], "k": 7})");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.value["s"].AsString(), "1e400 \" -1e400") << "text is never touched";
+  EXPECT_EQ(r.value["n"].AsFloat(), -std::numeric_limits<double>::max());
+  EXPECT_EQ(r.value["m"].Items()[1].AsFloat(), std::numeric_limits<double>::max());
+  EXPECT_EQ(r.value["m"].Items()[2].AsFloat(), 0.0) << "too small is zero, as in any read";
+  EXPECT_EQ(r.value["k"].AsInt(), 7);
+  // Any other fault still fails where it is, even beside such a number.
+  auto bad = Json::ParseSaturatingNumbers("[1e400, tru]");
+  EXPECT_FALSE(bad.Ok());
+  EXPECT_FALSE(Json::Parse("[1e400]").Ok()) << "the plain read stays strict";
+}
+
 TEST(Json, ObjectsKeepInsertionOrderAndNeverGrowOnRead) {
   Json j;
   j.Set("b", 1);

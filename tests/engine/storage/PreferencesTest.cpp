@@ -1,6 +1,9 @@
 // The preference store: type rules, persistence, damaged files and atomic saves.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -64,6 +67,14 @@ class PreferencesFiles : public ::testing::Test {
     return e;
   }
   fs::path File() const { return dir_ / "prefs.json"; }
+  // Temporary files of saves left in `folder` (the test's data folder by default).
+  int TempFiles(const fs::path& folder = {}) const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? dir_ : folder)) {
+      n += entry.path().filename().string().rfind("prefs.json.tmp", 0) == 0;
+    }
+    return n;
+  }
   // The name the n-th unreadable file of that instant is moved to.
   fs::path Aside(int n) const {
     return dir_ / ("prefs.json.unreadable-20261226-103000" + (n > 1 ? "-" + std::to_string(n) : std::string()));
@@ -139,7 +150,7 @@ TEST_F(PreferencesFiles, PersistAcrossEnginesWithTypesAndOrder) {
             "  \"name\": \"Röbot \\\"7\\\"\\n日本\",\n"
             "  \"GDPR\": 1\n"
             "}\n");
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_EQ(TempFiles(), 0);
 
   auto e = MakeEngine(dir_);
   auto& p = e->Service<Preferences>();
@@ -248,25 +259,31 @@ TEST_F(PreferencesFiles, AnUnreadableFileThatCannotMoveIsNeverSavedOver) {
   EXPECT_EQ(after->Service<Preferences>().GetInt("Level"), 1);
 }
 
-TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedAndTheRestKept) {
+TEST_F(PreferencesFiles, ValuesOfOtherTypesAreDroppedStructuresKeptAsTextAndTheRestKept) {
   WriteFile(File(), R"({"a":1,"list":[1],"obj":{"x":1},"flag":true,"none":null,"s":"text",)"
-                    R"("f":1.5,"huge":99999999999,"vast":1e300,"last":-2})");
+                    R"("f":1.5,"huge":99999999999,"vast":1e300,"endless":1e400,"abyss":-1e999,"last":-2})");
   auto e = MakeEngine(dir_);
   auto& p = e->Service<Preferences>();
   EXPECT_EQ(p.GetInt("a"), 1);
   EXPECT_EQ(p.GetString("s"), "text");
   EXPECT_EQ(p.GetFloat("f"), 1.5f);
   EXPECT_EQ(p.GetInt("last"), -2);
-  for (const char* dropped : {"list", "obj", "flag", "none", "huge", "vast"}) {
+  for (const char* dropped : {"flag", "none", "huge", "vast", "endless", "abyss"}) {
     EXPECT_FALSE(p.HasKey(dropped)) << dropped;
     EXPECT_TRUE(e->Log().Contains(std::string("\"") + dropped + "\"", LogLevel::Warning)) << dropped;
   }
+  // A structure is the same data as its text: nothing of it is lost.
+  EXPECT_EQ(p.GetString("list"), "[1]");
+  EXPECT_EQ(p.GetString("obj"), R"({"x":1})");
+  EXPECT_TRUE(e->Log().Contains("\"obj\"", LogLevel::Warning));
   EXPECT_FALSE(e->Log().Contains("", LogLevel::Error));
   EXPECT_TRUE(fs::exists(File()));
   EXPECT_FALSE(fs::exists(Aside(1)));
   p.SetInt("new", 0);
   ASSERT_TRUE(p.Save());
-  EXPECT_EQ(ReadFile(File()), "{\n  \"a\": 1,\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n  \"new\": 0\n}\n");
+  EXPECT_EQ(ReadFile(File()),
+            "{\n  \"a\": 1,\n  \"list\": \"[1]\",\n  \"obj\": \"{\\\"x\\\":1}\",\n  \"s\": \"text\",\n  \"f\": 1.5,\n  \"last\": -2,\n"
+            "  \"new\": 0\n}\n");
 }
 
 TEST_F(PreferencesFiles, ManyDroppedValuesGiveAFewWarningsAndACount) {
@@ -283,6 +300,35 @@ TEST_F(PreferencesFiles, ManyDroppedValuesGiveAFewWarningsAndACount) {
   EXPECT_LT(e->Log().Captured().size(), 20u);
 }
 
+TEST_F(PreferencesFiles, TwoProgramsOnOneFolderSaveWithoutTakingEachOthersTemporaryFile) {
+  // Two programs on one data folder, each saving as often as it can: every save of each
+  // succeeds, and the file is always one of theirs, whole.
+  constexpr int kSaves = 300;
+  const auto saveMany = [&](const char* who) {
+    auto e = MakeEngine(dir_);
+    auto& p = e->Service<Preferences>();
+    int failed = 0;
+    for (int i = 0; i < kSaves; ++i) {
+      p.SetInt(who, i);
+      failed += p.Save() ? 0 : 1;
+    }
+    return failed;
+  };
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) ::_exit(saveMany("child") == 0 ? 0 : 1);
+  const int failedHere = saveMany("parent");
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_EQ(failedHere, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's saves failed";
+  auto after = MakeEngine(dir_);
+  EXPECT_FALSE(after->Log().Contains("", LogLevel::Warning)) << "the file reads whole";
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().filename(), "prefs.json") << "no temporary file is left behind";
+  }
+}
+
 TEST_F(PreferencesFiles, FailedSaveKeepsTheOldFileAndTheChanges) {
   {
     auto e = MakeEngine(dir_);
@@ -292,26 +338,37 @@ TEST_F(PreferencesFiles, FailedSaveKeepsTheOldFileAndTheChanges) {
   }
   const std::string good = ReadFile(File());
   // A save killed half-way leaves only its temporary file behind; it is never read.
-  WriteFile(dir_ / "prefs.json.tmp", "{\"Lev");
+  WriteFile(dir_ / "prefs.json.tmp-1-0", "{\"Lev");
   auto e = MakeEngine(dir_);
   auto& p = e->Service<Preferences>();
   EXPECT_EQ(p.GetInt("Level"), 1);
   ASSERT_TRUE(p.Save());  // nothing changed: nothing written
+  fs::remove(dir_ / "prefs.json.tmp-1-0");
 
-  // The temporary file cannot be made (something else holds its name).
-  fs::remove(dir_ / "prefs.json.tmp");
-  fs::create_directory(dir_ / "prefs.json.tmp");
-  p.SetInt("Level", 2);
-  EXPECT_FALSE(p.Save());
+  // The disk takes nothing more (full, or over a quota; root too): the write fails.
+  {
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit full = before;
+    full.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    p.SetInt("Level", 2);
+    EXPECT_FALSE(p.Save());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+  }
   EXPECT_TRUE(e->Log().Contains(File().string(), LogLevel::Error));
   EXPECT_EQ(ReadFile(File()), good);
   EXPECT_TRUE(p.HasUnsavedChanges());
   EXPECT_EQ(p.GetInt("Level"), 2);
+  EXPECT_EQ(TempFiles(), 0) << "the failed temporary file is removed";
 
   // Once the way is clear the same changes are written, and no temporary file remains.
-  fs::remove(dir_ / "prefs.json.tmp");
   ASSERT_TRUE(p.Save());
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_EQ(TempFiles(), 0);
   auto after = MakeEngine(dir_);
   EXPECT_EQ(after->Service<Preferences>().GetInt("Level"), 2);
 }
@@ -337,7 +394,7 @@ TEST_F(PreferencesFiles, UnwritableFolderReportsFailure) {
     p.SetInt("i", 1);
     EXPECT_FALSE(p.Save());
     EXPECT_TRUE(e->Log().Contains("prefs.json", LogLevel::Error));
-    EXPECT_FALSE(fs::exists(locked / "prefs.json.tmp"));
+    EXPECT_EQ(TempFiles(locked), 0);
     fs::permissions(locked, fs::perms::owner_all);
   }
 }

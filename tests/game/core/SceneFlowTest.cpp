@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -21,6 +22,17 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/net/WebRequests.h"
+#include "engine/notifications/LocalNotifications.h"
+#include "engine/PointerPicking.h"
+#include "engine/ads/LocalAdService.h"
+#include "engine/analytics/AttributionService.h"
+#include "engine/analytics/FirstAnalytics.h"
+#include "engine/analytics/SecondAnalytics.h"
+#include "engine/input/Input.h"
+#include "engine/remote/RemoteConfig.h"
+#include "engine/ui/PressButton.h"
+#include "game/core/RemoteConfigValues.h"
+#include "game/services/MediationManager.h"
 #include "engine/os/NetworkStatus.h"
 #include "engine/os/UrlOpener.h"
 #include "engine/storage/Preferences.h"
@@ -184,6 +196,45 @@ TEST_F(SceneFlowTest, QuittingSavesTheRecordAndTheNextStartLoadsIt) {
 #include "game/core/BlackAnimator.h"
 
 namespace {
+
+TEST_F(SceneFlowTest, AStartKilledBeforeAnySaveLeavesOneRetentionSetForTheNextStart) {
+  {
+    auto e = Boot();
+    e->StepSeconds(kLevelReachedSeconds);
+    ASSERT_EQ(e->Service<engine::LocalNotifications>().Scheduled().size(), 10u);
+    // Killed: no pause, no quit, nothing saved on the way out.
+  }
+  auto e = Boot();
+  e->StepSeconds(kLevelReachedSeconds);
+  const auto& scheduled = e->Service<engine::LocalNotifications>().Scheduled();
+  std::map<std::string, int> perChannel;
+  for (const auto& n : scheduled) perChannel[n.channel] += 1;
+  EXPECT_EQ(scheduled.size(), 10u) << "the first start's set was cancelled";
+  EXPECT_EQ(perChannel.size(), 10u);
+  for (const auto& [channel, count] : perChannel) EXPECT_EQ(count, 1) << channel;
+}
+
+TEST_F(SceneFlowTest, TheAnalyticsSwitchesOffStopTheServicesTheyStandFor) {
+  struct Case {
+    bool analytics, design;
+  };
+  for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::string("Analytics ") + (c.analytics ? "on" : "off") + ", DesignAnalytics " + (c.design ? "on" : "off"));
+    fs::remove_all(dir);
+    auto e = Boot([&](engine::Engine& engine) {
+      auto settings = engine.Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+      ASSERT_NE(settings, nullptr);
+      settings->Analytics = c.analytics;
+      settings->DesignAnalytics = c.design;
+    });
+    e->StepSeconds(kLevelReachedSeconds + 1.0f);
+    ASSERT_EQ(e->Service<engine::SceneManager>().ActiveSceneIndex(), 1) << "the level has started and sent its start";
+    EXPECT_EQ(e->Service<engine::FirstAnalytics>().Record().empty(), !c.analytics);
+    EXPECT_EQ(e->Service<engine::SecondAnalytics>().Record().empty(), !c.design);
+    EXPECT_EQ(fs::exists(dir / "analytics" / "first.jsonl"), c.analytics);
+    EXPECT_EQ(fs::exists(dir / "analytics" / "second.jsonl"), c.design);
+  }
+}
 
 TEST(BlackAnimator, FadesItsImageToTransparentBlackInFourSeconds) {
   engine::Engine e;
@@ -399,11 +450,58 @@ TEST_F(ConsentAnswerTest, WithoutProbeAddressesTheSystemRegionDecidesAndNoOutage
   EXPECT_TRUE(e->Log().Contains("no probe or IP lookup address is set"));
 }
 
+TEST_F(ConsentAnswerTest, TheKitStartsNothingBeforeAgreeingAndEverythingAfterThePress) {
+  // A remote answer waits in the data folder: fetched, it would be seen at once.
+  fs::create_directories(dir);
+  std::ofstream(dir / "remote-config.json") << "{\"INT_StartLevel\": 7}\n";
+  const ConsentCase german{"", std::nullopt, "de_DE.UTF-8", Probe::Fails, 200, "DE", true};
+  SetLocale(german);
+  auto e = BootConsent(german);
+  engine::InstallPointerPicking(*e);
+  FinishRegionCheck(*e);
+  StepTo(*e, 8.0);
+  ASSERT_TRUE(IsPanelUp(*e));
+  auto& ads = e->Service<engine::LocalAdService>();
+  auto& remote = e->Service<engine::RemoteConfig>();
+  const auto nothingYet = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_FALSE(ads.IsInitialized()) << "no advertising service";
+    EXPECT_FALSE(ads.IsReady(engine::AdKind::Interstitial)) << "no advert loaded";
+    EXPECT_FALSE(remote.IsFetching());
+    EXPECT_FALSE(remote.HasFetched("INT_StartLevel")) << "no remote configuration";
+    EXPECT_TRUE(e->Service<engine::FirstAnalytics>().Record().empty());
+    EXPECT_TRUE(e->Service<engine::SecondAnalytics>().Record().empty());
+    EXPECT_TRUE(e->Service<engine::AttributionService>().Record().empty());
+    EXPECT_FALSE(e->Log().Contains("MediationManager: consent")) << "no consent claimed";
+    EXPECT_EQ(e->FindObjectOfType<game::MediationManager>(), nullptr) << "the kit's managers are asleep";
+  };
+  nothingYet("the panel is up");
+
+  // The player agrees, through the pointer on the panel's button.
+  const auto at = engine::ui::ScreenCenterOf(*e, "KitStart/Consent/ConsentPanel/Box/Agree");
+  ASSERT_TRUE(at);
+  auto& in = e->Service<engine::Input>();
+  in.Feed(engine::InputEvent::Press(*at));
+  e->StepFrames(1);
+  nothingYet("the finger is still down");
+  in.Feed(engine::InputEvent::Release(*at));
+  e->StepFrames(3);
+  EXPECT_FALSE(IsPanelUp(*e));
+  EXPECT_TRUE(ads.IsInitialized()) << "the advertising service starts after the answer";
+  EXPECT_TRUE(remote.HasFetched("INT_StartLevel")) << "and the remote configuration is fetched";
+  EXPECT_TRUE(e->Log().Contains("MediationManager: consent given or not needed"));
+  EXPECT_FALSE(e->Log().Contains("MediationManager: consent not given"));
+  e->StepSeconds(1.0f);
+  EXPECT_EQ(e->Service<engine::SceneManager>().ActiveSceneIndex(), 1);
+  EXPECT_EQ(game::RemoteConfigValues::Of(*e).INT_StartLevel, 7);
+}
+
 TEST_F(ConsentAnswerTest, ThePrivacyLinkReachesTheOpenerAsOneArgumentAndTheOpenerIsReaped) {
   auto e = BootToGermanPanel();
   ASSERT_TRUE(e && IsPanelUp(*e));
   // A stand-in opener that writes down what it was given; a shell would also run the `touch`.
   const fs::path opener = dir / "opener.sh";
+  fs::create_directories(dir);  // nothing of the game has written there while the panel is up
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$#\" >> '" << (dir / "opened").string() << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
   auto& urls = e->Service<engine::UrlOpener>();

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -254,6 +255,50 @@ TEST_F(StartOperationsTest, LoadRepairsShortArraysOddCataloguesBadIdsAndStaleAss
   EXPECT_EQ(record->turretData[0].cardRewardSprite, authored.turretData[0].cardRewardSprite);
 }
 
+TEST_F(StartOperationsTest, NumbersOutOfTheirRangeAreBroughtToTheNearestWithAWarningEach) {
+  std::string counts = "[0, 2147483647, -4";
+  for (int i = 0; i < 100; ++i) counts += ", 1";  // far more slots than any level can use
+  counts += "]";
+  Saved(R"({"levelInd": 45, "lastPlayedLevelInd": -2, "keyCount": 7, "boltCount": -5, "finishCount": 2147483647,
+            "playedWithoutInternetCount": 2147483647, "holdingUsedCount": -1, "marketButtonClickCount": 2147483647,
+            "levelPlayCounts": )" + counts + R"(, "rewardedWatchCounts": [2147483647]})");
+  auto e = Start();
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  const int limit = StartOperations::kCountLimit;
+  EXPECT_EQ(record->levelInd, 30) << "the last designed level";
+  EXPECT_EQ(record->lastPlayedLevelInd, 1);
+  EXPECT_EQ(record->keyCount, 3);
+  EXPECT_FLOAT_EQ(record->boltCount, 0);
+  EXPECT_EQ(record->finishCount, limit);
+  EXPECT_EQ(record->playedWithoutInternetCount, limit);
+  EXPECT_EQ(record->holdingUsedCount, 0);
+  EXPECT_EQ(record->marketButtonClickCount, limit);
+  ASSERT_EQ(record->levelPlayCounts.size(), 40u) << "the authored slots";
+  EXPECT_EQ(record->levelPlayCounts[1], limit);
+  EXPECT_EQ(record->levelPlayCounts[2], 0);
+  EXPECT_EQ(record->levelPlayCounts[3], 1);
+  EXPECT_EQ(record->rewardedWatchCounts[1], 0) << "padded";
+  EXPECT_EQ(record->rewardedWatchCounts[0], limit);
+  for (const char* name : {"levelInd", "lastPlayedLevelInd", "keyCount", "boltCount", "finishCount", "playedWithoutInternetCount",
+                           "holdingUsedCount", "marketButtonClickCount", "levelPlayCounts", "rewardedWatchCounts"}) {
+    EXPECT_TRUE(e->Log().Contains(std::string("saved ") + name, engine::LogLevel::Warning)) << name;
+  }
+  // What a run then adds cannot overflow, and the next start keeps the count at the limit.
+  record->finishCount += 1;
+  record->playedWithoutInternetCount += 1;
+  record->levelPlayCounts[1] += 1;
+  StartOperations* loader = e->FindObjectOfType<StartOperations>();
+  ASSERT_NE(loader, nullptr);
+  loader->SaveData();
+  auto again = Start();
+  auto next = AuthoredRecord(*again);
+  Loader(*again, next);
+  EXPECT_EQ(next->finishCount, limit);
+  EXPECT_EQ(next->levelInd, 30);
+  EXPECT_FALSE(again->Log().Contains("saved levelInd")) << "a mended value is saved mended";
+}
+
 TEST_F(StartOperationsTest, AnUnreadableRecordIsKeptAsideAndPlayStartsFresh) {
   const std::string garbage = R"({"levelInd": 5, "boltCount": )";
   const std::string kept = "GameDatas.unreadable-20261226-103000";
@@ -286,6 +331,46 @@ TEST_F(StartOperationsTest, AnUnreadableRecordIsKeptAsideAndPlayStartsFresh) {
   auto& prefs = again->Service<engine::Preferences>();
   EXPECT_EQ(prefs.GetString(kept), garbage);
   EXPECT_EQ(prefs.GetString(kept + "-2"), "[1, 2, 3]");
+}
+
+TEST_F(StartOperationsTest, ARecordStoredAsAJsonObjectIsReadAndSavedBackAsText) {
+  std::ofstream(dir / "prefs.json") << R"({"GDPR": 1, "GameDatas": {"levelInd": 9, "boltCount": 3739, "keyCount": 2}})";
+  {
+    auto e = Start();
+    auto record = AuthoredRecord(*e);
+    auto* loader = Loader(*e, record);
+    EXPECT_EQ(record->levelInd, 9);
+    EXPECT_FLOAT_EQ(record->boltCount, 3739);
+    EXPECT_EQ(record->keyCount, 2);
+    EXPECT_TRUE(e->Log().Contains("\"GameDatas\"", engine::LogLevel::Warning));
+    EXPECT_EQ(e->Service<engine::Preferences>().GetInt("GDPR"), 1);
+    loader->SaveData();
+  }
+  auto e = Start();
+  EXPECT_NE(SavedText(*e).find("\"levelInd\":9"), std::string::npos) << "saved back as the record's text: " << SavedText(*e).substr(0, 200);
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  EXPECT_EQ(record->levelInd, 9);
+  EXPECT_FALSE(e->Log().Contains("GameDatas", engine::LogLevel::Warning)) << "a second start has nothing to mend";
+}
+
+TEST_F(StartOperationsTest, ANumberTooLargeAnywhereResetsOnlyItsOwnValue) {
+  std::ofstream(dir / "prefs.json") << R"({"GDPR": 1, "x": 1e400, "GameDatas": "{\"levelInd\": 9, \"boltCount\": 1e400, )"
+                                       R"(\"keyCount\": 2, \"finishCount\": -1e999}"})";
+  auto e = Start();
+  auto record = AuthoredRecord(*e);
+  Loader(*e, record);
+  auto& prefs = e->Service<engine::Preferences>();
+  EXPECT_EQ(prefs.GetInt("GDPR"), 1) << "the other preferences are kept";
+  EXPECT_FALSE(prefs.HasKey("x"));
+  EXPECT_TRUE(e->Log().Contains("\"x\"", engine::LogLevel::Warning));
+  EXPECT_EQ(record->levelInd, 9) << "the other fields of the record are kept";
+  EXPECT_EQ(record->keyCount, 2);
+  EXPECT_FLOAT_EQ(record->boltCount, 250) << "the field keeps its authored value";
+  EXPECT_EQ(record->finishCount, 0);
+  EXPECT_TRUE(e->Log().Contains("boltCount", engine::LogLevel::Warning));
+  EXPECT_FALSE(e->Log().Contains("", engine::LogLevel::Error)) << "nothing was moved aside";
+  EXPECT_TRUE(fs::exists(dir / "prefs.json"));
 }
 
 TEST_F(StartOperationsTest, AHugelyDamagedRecordLoadsWithOneShortWarning) {

@@ -98,6 +98,9 @@ TEST_F(FirstHandJourney, WinMultiplyFillUnlockEquipAndPlayWithIt) {
   Ui()->OpenMarket();
   Step(1.0f);
   game::MarketController* market = game::MarketController::Instance(*e);
+  ASSERT_NE(market, nullptr);
+  // Opening the market pours the wallet into the next hand first; its cards wait for that.
+  StepUntil([&] { return !market->stopClick; }, 5.0f);
   int card = -1;
   for (int i = 0; i < static_cast<int>(market->loadedItems.size()); ++i) {
     if (static_cast<int>(market->loadedItems[static_cast<size_t>(i)]->type) == next) card = i;

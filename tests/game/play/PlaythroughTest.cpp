@@ -4,8 +4,13 @@
 // later levels' doors, turret points and waves of five.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,6 +150,41 @@ TEST_F(Playthrough, FirstRunWinsLevelOnePoursTheBoltsIntoTheNextHandAndGoesOnToL
 
   Quit();
   EXPECT_EQ(SavedRecord()["levelInd"].AsInt(), 2);
+}
+
+TEST_F(Playthrough, AProcessKilledAfterAWinStartsAgainWithTheLevelAndTheBoltsItWon) {
+  const fs::path expected = dir / "expected.txt";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The player wins level 1 and takes the payout; then the process dies, with no pause or quit.
+    Boot();
+    game::UIManagerGorvane* ui = StepUntilLevelStarts({}, 30) ? Ui() : nullptr;
+    if (ui && StepUntil([&] { return ui->HasOutcome(); }, 180) && ui->levelCompletedBeforeMachine &&
+        StepUntil([&] { return Record()->levelInd == 2; }, 60)) {
+      const game::GameDatasGorvane& d = *Record();
+      float paid = 0;
+      for (const auto& h : d.machineHandData) paid += h.amountSpendPrice;
+      std::ofstream(expected) << d.levelInd << " " << d.boltCount << " " << paid << "\n";
+    }
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  std::ifstream in(expected);
+  int level = 0;
+  float bolts = -1, paid = -1;
+  ASSERT_TRUE(in >> level >> bolts >> paid) << "level 1 was won and paid out before the kill";
+
+  Boot();
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  const game::GameDatasGorvane& d = *Record();
+  EXPECT_EQ(d.levelInd, level);
+  EXPECT_FLOAT_EQ(d.boltCount, bolts);
+  float paidNow = 0;
+  for (const auto& h : d.machineHandData) paidNow += h.amountSpendPrice;
+  EXPECT_FLOAT_EQ(paidNow, paid) << "the bolts poured into the hands";
 }
 
 TEST_F(Playthrough, ALevelThatStrikesNothingFailsAndIsRetriedFromGameOver) {

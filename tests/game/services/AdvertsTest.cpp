@@ -409,6 +409,20 @@ TEST_F(KitTest, LoadFailuresBackOffUpTo64Seconds) {
 }
 
 TEST_F(KitTest, AnAdapterWithoutItsKeyRegistersNothing) {
+  {
+    // The main adapter switched on, its key empty.
+    auto bare = gametest::MakeGameEngine(dir);
+    auto settings = bare->Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->Mediation);
+    settings->mediationAndroidAppKey.clear();
+    bare->CreateObject("TirnSDK")->AddComponent<game::MediationManager>();
+    for (int i = 0; i < 6; ++i) bare->Step(kFrame);
+    EXPECT_TRUE(bare->FindObjectsOfType<game::MediationManager>(true).empty()) << "it removed itself";
+    EXPECT_FALSE(bare->Service<game::AdvertisementManager>().HasHandlers());
+    EXPECT_FALSE(bare->Service<engine::LocalAdService>().IsInitialized()) << "nothing started";
+    EXPECT_TRUE(bare->Log().Contains("no application key", engine::LogLevel::Warning));
+  }
   Boot("", false);
   EXPECT_TRUE(adapter->IsRegistered());
   auto& ads = e->Service<game::AdvertisementManager>();
@@ -425,6 +439,54 @@ TEST_F(KitTest, AnAdapterWithoutItsKeyRegistersNothing) {
   bool called = false;
   ads.ShowRewardedAd([&] { called = true; }, nullptr, [&] { called = true; }, nullptr);
   EXPECT_FALSE(called);
+}
+
+TEST_F(KitTest, WithBothMediationSwitchesOnTheMainAdapterServesWhateverTheStartOrder) {
+  for (const bool alternateFirst : {true, false}) {
+    SCOPED_TRACE(alternateFirst ? "the alternate adapter starts first" : "the main adapter starts first");
+    e.reset();
+    std::ofstream(dir / "ads.json") << R"({"videoSeconds": 1, "revenue": 0.002})";
+    e = gametest::MakeGameEngine(dir);
+    auto settings = e->Service<engine::Resources>().LoadAsset<game::TirnSDKSettings>(game::TirnSDKSettings::kResourcePath);
+    ASSERT_NE(settings, nullptr);
+    settings->AlternateMediation = true;
+    settings->alternateSdkKey = "local-alternate-placeholder";
+    engine::Object* kit = e->CreateObject("TirnSDK");
+    const auto addAlternate = [&] {
+      kit->AddComponent<game::AlternateMediationManager>();
+      Step(0.1f);
+    };
+    if (alternateFirst) addAlternate();
+    kit->AddComponent<game::MediationManager>();
+    Step(0.1f);
+    if (!alternateFirst) addAlternate();
+    e->Service<game::AdvertisementManager>().ShowRewardedAd(nullptr, nullptr, nullptr, nullptr);
+    Step(2);
+    const auto& first = e->Service<engine::FirstAnalytics>().Record();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().name, engine::FirstAnalytics::kAdImpressionEvent);
+    const auto platform = std::find_if(first.back().params.begin(), first.back().params.end(),
+                                       [](const auto& p) { return p.first == "ad_platform"; });
+    ASSERT_NE(platform, first.back().params.end());
+    EXPECT_EQ(platform->second, "LocalMediation");
+  }
+}
+
+TEST_F(KitTest, EveryStartIsANewUserWhateverTheGameSeed) {
+  // Two starts of the program: the same game seed (the executable's default), nothing played.
+  const auto start = [&] {
+    engine::EngineOptions o;
+    o.dataDir = dir.string();
+    o.seed = 1;
+    return std::make_unique<engine::Engine>(o);
+  };
+  e = start();
+  auto other = start();
+  const std::string here = e->Service<game::AdvertisementManager>().GenerateUserID();
+  const std::string there = other->Service<game::AdvertisementManager>().GenerateUserID();
+  EXPECT_EQ(here.size(), 64u);
+  EXPECT_NE(here, there) << "two starts with the same game seed";
+  EXPECT_NE(here, e->Service<game::AdvertisementManager>().GenerateUserID()) << "a new value every call";
 }
 
 TEST_F(KitTest, RevenueReportsGoWhereTheSettingsSay) {

@@ -3,18 +3,24 @@
 // and its failures counted.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/analytics/FirstAnalytics.h"
 #include "engine/analytics/SecondAnalytics.h"
 #include "engine/content/Resources.h"
+#include "engine/net/WebRequests.h"
+#include "engine/os/NetworkStatus.h"
+#include "engine/ui/PressButton.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteConfigValues.h"
@@ -175,6 +181,36 @@ TEST_F(InterstitialsTest, EveryPlacementContinuesOnceOverEveryOutcome) {
       EXPECT_EQ(Count(o.family), 1);
     }
   }
+}
+
+TEST_F(InterstitialsTest, ANotReadyInterstitialStartsTheConnectivityProbe) {
+  // The country service on loopback: "/country/" answers, "/down" fails.
+  httplib::Server server;
+  server.Get("/country/", [](const httplib::Request&, httplib::Response& res) { res.set_content("DE", "text/plain"); });
+  server.Get("/down", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "the service answers" : "the service fails");
+    Boot(kOutcomes[1]);  // no interstitial to show
+    e->Service<engine::NetworkStatus>().OverrideReachable(true);
+    ui->countryProbeUrl = base + (answers ? "/country/" : "/down");
+    ui->GameOver(false);
+    Step(1.5f);
+    ASSERT_TRUE(engine::ui::PressButton(*e, "ZefkoPrefabGorvane/GameUI/GameOver/Panel/Retry"));
+    EXPECT_EQ(Count("InterstitialAdNotReady_LevelFailed"), 1);
+    // The answer arrives at a frame's start; short frames keep the fade from ending the level first.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Count("InternetActive") + Count("InternetPassive") == 0 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      e->Step(0.0001f);
+    }
+    EXPECT_EQ(Count("InternetActive"), answers ? 1 : 0);
+    EXPECT_EQ(Count("InternetPassive"), answers ? 0 : 1);
+  }
+  server.stop();
+  serving.join();
 }
 
 }  // namespace

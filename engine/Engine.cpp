@@ -36,6 +36,7 @@ Engine::~Engine() {
     FlushDestroyed();
     routines_.StopAll();
   }
+  byClass_.clear();
   objects_.clear();
   tweens_.reset();
   systems_.clear();
@@ -240,6 +241,8 @@ void Engine::Register(Component& c) {
     c.MarkDead();
     return;
   }
+  if (c.classIndex_ >= byClass_.size()) byClass_.resize(c.classIndex_ + 1);
+  byClass_[c.classIndex_].items.push_back(&c);
   if (constructionDepth_ > 0) {
     pendingWake_.push_back(&c);
     return;
@@ -344,6 +347,11 @@ void Engine::FlushDestroyed() {
   std::erase_if(lateList_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(pendingWake_, dead);
+  for (ClassList& list : byClass_) {
+    if (!list.hasDead) continue;
+    std::erase_if(list.items, dead);
+    list.hasDead = false;
+  }
   for (auto& o : objects_) {
     if (o->IsAlive()) std::erase_if(o->components_, [](const std::unique_ptr<Component>& p) { return !p->IsAlive(); });
   }
@@ -356,6 +364,7 @@ void Engine::Retire(Component& c) {
   tweens_->KillOwner(&c);
   for (auto& s : systems_) s.system->ComponentDestroyed(c);
   c.MarkDead();
+  if (c.classIndex_ < byClass_.size()) byClass_[c.classIndex_].hasDead = true;
 }
 
 void Engine::DestroyComponentNow(Component& c) {

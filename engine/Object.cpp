@@ -44,6 +44,7 @@ void Object::RefreshActive(bool parentActive) {
 Component* Object::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->classIndex_ = detail::ComponentClassIndex(typeid(*raw));
   components_.push_back(std::move(component));
   engine_.Register(*raw);
   return raw;

@@ -22,6 +22,7 @@ void Transform::Changed() {
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
   Changed();
+  Moved();
 }
 void Transform::SetLocalRotation(Quat q) {
   localRotation_ = q.Normalized();
@@ -49,6 +50,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     localRotation_ = q.Normalized();
   }
   Changed();
+  Moved();
 }
 
 Vec3 Transform::LossyScale() const {
@@ -138,6 +140,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   Changed();
+  Moved();
   object_.HierarchyChanged();
   return true;
 }

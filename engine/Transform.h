@@ -13,6 +13,16 @@ class Object;
 
 enum class Space { Self, World };
 
+/// Told when a transform's own position or its parent changes (not when an ancestor moves):
+/// the interface's layout element on the object keeps its anchored position in step this way.
+class TransformWatcher {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// Every object has exactly one transform, owned by the object (`Object::GetTransform`).
 /// World values are derived from the parent chain on each read.
 class Transform {
@@ -88,10 +98,17 @@ class Transform {
   /// transforms (physics) compare it with the value they last saw.
   uint64_t Version() const { return version_; }
 
+  /// At most one watcher per transform; the watcher takes itself off before it goes.
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+  TransformWatcher* Watcher() const { return watcher_; }
+
  private:
   friend class Object;
   friend class Engine;
   void Changed();
+  void Moved() {
+    if (watcher_) watcher_->TransformMoved();
+  }
   void DetachFromParent();
 
   Object& object_;
@@ -101,6 +118,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 1;
+  TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

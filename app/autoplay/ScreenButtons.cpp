@@ -20,7 +20,7 @@ namespace {
 engine::Object* ClickTargetAbove(engine::Object* from) {
   for (engine::Transform* t = from ? &from->GetTransform() : nullptr; t; t = t->Parent()) {
     for (engine::Component* c : t->GetObject().GetComponents<engine::Component>()) {
-      if (c->IsActiveAndEnabled() && dynamic_cast<engine::ui::PointerClickHandler*>(c)) return &t->GetObject();
+      if (c->IsActiveAndEnabled() && engine::ComponentCast<engine::ui::PointerClickHandler>(c)) return &t->GetObject();
     }
   }
   return nullptr;

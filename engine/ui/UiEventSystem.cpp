@@ -22,7 +22,7 @@ template <class H>
 Object* FindHandlerObject(Object* from) {
   for (Transform* t = from ? &from->GetTransform() : nullptr; t; t = t->Parent()) {
     for (Component* c : t->GetObject().GetComponents<Component>()) {
-      if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c)) return &t->GetObject();
+      if (c->IsActiveAndEnabled() && ComponentCast<H>(c)) return &t->GetObject();
     }
   }
   return nullptr;
@@ -35,7 +35,7 @@ void ForEachHandler(Object* object, F f) {
   for (Component* c : object->GetComponents<Component>()) {
     // A handler earlier in the list may switch a later one off; it is then skipped.
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c)) f(*h);
+    if (auto* h = ComponentCast<H>(c)) f(*h);
   }
 }
 
@@ -99,7 +99,11 @@ void UiEventSystem::LayoutPass() {
   for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
     if (!c->IsRootOverlay()) continue;
     c->Apply();
-    if (auto* rt = c->GetObject().GetComponent<RectTransform>()) rt->SyncTree();
+    auto* rt = c->GetObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    // A new screen size or scale factor moves every anchor of the tree.
+    if (c->TakeSizeChange()) rt->MarkDirty();
+    rt->LayoutChanged();
   }
 }
 

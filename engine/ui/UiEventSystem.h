@@ -91,6 +91,8 @@ class UiEventSystem : public System {
 
  private:
   void EndPress(Object* hitObject);
+  /// The graphics in drawing order; only those the pointer can reach with `targetsOnly`.
+  std::vector<Graphic*> Collect(bool targetsOnly) const;
 
   Engine& engine_;
   PointerEventData event_;

@@ -100,6 +100,8 @@ class Component : public Tracked {
   virtual void OnParticleCollision(Object& /*other*/) {}
 
   Object& GetObject() const { return *object_; }
+  /// Attached to an object (components made outside one, as tests do, are not).
+  bool IsAttached() const { return object_ != nullptr; }
   Transform& GetTransform() const;
   engine::Engine& GetEngine() const;
   const engine::Time& Time() const;

@@ -274,12 +274,14 @@ void Engine::Enable(Component& c) {
   c.enabledCalled_ = true;
   c.OnEnable();
   if (!c.started_) pendingStart_.push_back(&c);
+  c.object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::Disable(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.OnDisable();
+  c.object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::ObjectActivated(Object& o, bool active) {

@@ -12,6 +12,11 @@ Object::~Object() = default;
 
 bool Object::IsQueued(const Component* c) { return c->destroyQueued_; }
 
+void Object::SetName(std::string name) {
+  name_ = std::move(name);
+  transform_.Tell(WatchedChange::Renamed);
+}
+
 void Object::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void Object::SetKeepAlive(bool keep) {

@@ -13,11 +13,21 @@ class Object;
 
 enum class Space { Self, World };
 
-/// Told when a transform's own position or its parent changes (not when an ancestor moves):
-/// the interface's layout element on the object keeps its anchored position in step this way.
+/// What a TransformWatcher hears about its object.
+enum class WatchedChange {
+  Moved,      ///< the transform's own position
+  Reparented, ///< its parent
+  Reshaped,   ///< its own rotation or scale, or its place among its siblings
+  Switched,   ///< a component of the object was switched on or off (with the object, too)
+  Renamed,    ///< the object's name
+};
+
+/// Told of changes to one object itself (not to its ancestors): the interface's layout element
+/// on the object keeps its anchored position in step, and the interface knows when what it
+/// shows may have changed, this way.
 class TransformWatcher {
  public:
-  virtual void TransformMoved() = 0;
+  virtual void ObjectChanged(WatchedChange what) = 0;
 
  protected:
   ~TransformWatcher() = default;
@@ -106,8 +116,8 @@ class Transform {
   friend class Object;
   friend class Engine;
   void Changed();
-  void Moved() {
-    if (watcher_) watcher_->TransformMoved();
+  void Tell(WatchedChange what) {
+    if (watcher_) watcher_->ObjectChanged(what);
   }
   void DetachFromParent();
 

@@ -35,6 +35,16 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { RootsChanged(); }
 
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  UiEventSystem::NoteChange(*this);
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+  overrideSorting_ = on;
+  UiEventSystem::NoteChange(*this);
+}
+
 void Canvas::SetRenderMode(RenderMode m) {
   renderMode_ = static_cast<int>(m);
   RootsChanged();

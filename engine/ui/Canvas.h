@@ -38,9 +38,9 @@ class Canvas : public Component {
   int OwnSortingOrder() const { return sortingOrder_; }
   /// The order the canvas draws at: its own when it is a layer, else its layer's.
   int SortingOrder() const;
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+  void SetOverrideSorting(bool on);
 
   /// The nearest enabled canvas above this one; null for a root canvas.
   Canvas* ParentCanvas() const;

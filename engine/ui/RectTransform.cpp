@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine::ui {
 
@@ -36,11 +37,39 @@ void RectTransform::OnDestroy() {
   if (GetTransform().Watcher() == this) GetTransform().SetWatcher(nullptr);
 }
 
-void RectTransform::TransformMoved() {
-  if (!syncing_) MarkDirty();
+// Elements of world-space canvases (the robots' health bars) move with their robots every
+// frame; the interface's version follows only what the overlay shows.
+bool RectTransform::OnOverlay() const {
+  for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+    for (Canvas* c : t->GetObject().GetComponents<Canvas>()) {
+      if (c->Enabled()) return c->IsOverlay();
+    }
+  }
+  return false;
+}
+
+void RectTransform::NoteChange() const {
+  if (OnOverlay()) UiEventSystem::NoteChange(*this);
+}
+
+void RectTransform::ObjectChanged(WatchedChange what) {
+  switch (what) {
+    case WatchedChange::Moved:
+      if (!syncing_) MarkDirty();
+      break;
+    case WatchedChange::Reparented:
+      // Into or out of the overlay: it counts either way.
+      UiEventSystem::NoteChange(*this);
+      MarkDirty();
+      break;
+    default:
+      NoteChange();
+      break;
+  }
 }
 
 void RectTransform::MarkDirty() {
+  NoteChange();
   dirty_ = true;
   // Up to the first element already marked: the chain above it is marked too.
   for (RectTransform* p = ParentRect(); p && !p->childDirty_; p = p->ParentRect()) p->childDirty_ = true;
@@ -158,6 +187,7 @@ void RectTransform::SyncIn(const Rect* parent) {
 }
 
 void RectTransform::SyncTree() {
+  NoteChange();
   Rect parent;
   SyncTreeIn(ParentLocalRect(parent));
 }

@@ -84,7 +84,11 @@ class RectTransform : public Component, private TransformWatcher {
   bool NeedsLayout() const { return dirty_ || childDirty_; }
 
  private:
-  void TransformMoved() override;
+  void ObjectChanged(WatchedChange what) override;
+  /// Drawn by the screen overlay, where a change counts for the interface's version: under an
+  /// enabled canvas whose root canvas is an overlay one.
+  bool OnOverlay() const;
+  void NoteChange() const;
   /// The rectangle, given the parent element's rectangle (null at the top of a tree).
   Rect RectIn(const Rect* parent) const;
   /// The parent element's rectangle, as LocalRect gives it, kept in `storage`; null at the top

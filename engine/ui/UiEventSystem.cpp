@@ -98,6 +98,11 @@ UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine) { engine_.AddSyst
 
 UiEventSystem::~UiEventSystem() { engine_.RemoveSystem(this); }
 
+void UiEventSystem::NoteChange(const Component& changed) {
+  if (!changed.IsAttached()) return;
+  if (UiEventSystem* ui = changed.GetEngine().FindService<UiEventSystem>()) ui->NoteChange();
+}
+
 void UiEventSystem::BeginFrame() {
   LayoutPass();
   if (const Input* input = engine_.FindService<Input>()) {

@@ -304,6 +304,13 @@ void Engine::Destroy(Object* object) {
   if (!object || object->destroyQueued_ || !object->IsAlive()) return;
   object->destroyQueued_ = true;
   destroyQueue_.emplace_back(object);
+  // Lookups treat it as gone from now on: whoever watches the objects below hears it now.
+  TellSubtree(*object, WatchedChange::Switched);
+}
+
+void Engine::TellSubtree(Object& root, WatchedChange what) {
+  root.transform_.Tell(what);
+  for (Transform* c : root.transform_.children_) TellSubtree(c->object_, what);
 }
 
 void Engine::Destroy(Object* object, float seconds) {
@@ -319,6 +326,7 @@ void Engine::Destroy(Component* component) {
   if (!component || component->destroyQueued_ || !component->IsAlive()) return;
   component->destroyQueued_ = true;
   componentDestroyQueue_.push_back(component);
+  component->object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::FlushDestroyed() {

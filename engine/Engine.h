@@ -190,6 +190,7 @@ class Engine {
   void RunList(std::vector<Component*>& list, F call, bool Component::*wants);
   void FlushDestroyed();
   void DestroyNow(Object& o);
+  void TellSubtree(Object& root, WatchedChange what);
   bool SwitchOffDying(Object& root, std::vector<Object*>& dying, bool callbacks);
   bool DeliverOnDestroy(const std::vector<Object*>& dying);
   void DestroyComponentNow(Component& c);

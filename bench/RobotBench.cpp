@@ -32,8 +32,9 @@ constexpr float kStep = 0.02f;
 constexpr int kRobots = 10;
 constexpr int kSettleSteps = 50;
 
-/// The wave on its floor, walking and settled; false when the template is missing.
-bool BuildWave(engine::Engine& e) {
+/// The wave on its floor, walking (or, with `walk` false, waiting for its wave as the template
+/// leaves it) and settled; false when the template is missing.
+bool BuildWave(engine::Engine& e, bool walk = true) {
   e.Log().SetStderrLevel(engine::LogLevel::Error);
   game::RegisterGameTypes(e);
   auto* hub = e.CreateObject("GameManager")->AddComponent<game::GameManager>();
@@ -52,6 +53,7 @@ bool BuildWave(engine::Engine& e) {
   }
   e.Step(kStep);
   for (engine::Object* r : robots) {
+    if (!walk) break;
     if (auto* move = r->GetComponentInChildren<game::EnemyMove>()) move->CheckEnemyMove();
     if (auto* puppet = r->GetComponentInChildren<engine::RagdollPuppet>()) puppet->mode = engine::RagdollPuppet::Mode::Active;
   }
@@ -75,6 +77,18 @@ void BM_RobotWave_Step(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RobotWave_Step);
+
+// The same ten robots before their wave walks: what standing robots of later waves cost.
+void BM_RobotWave_Waiting(benchmark::State& state) {
+  engine::Engine e(WaveOptions());
+  if (!BuildWave(e, false)) {
+    state.SkipWithError("no robot template");
+    return;
+  }
+  for (auto _ : state) e.Step(kStep);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RobotWave_Waiting);
 
 /// A copy of a Bullet world's objects and six-axis joints: the shapes are the engine's own
 /// (the engine outlives the copy), everything else is the copy's.

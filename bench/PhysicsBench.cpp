@@ -7,6 +7,8 @@
 // PkgConfig::BULLET for that); without them only the engine side is built.
 #if __has_include(<btBulletDynamicsCommon.h>)
 #include <btBulletDynamicsCommon.h>
+
+#include "bench/BareBullet.h"
 #define BOLTYARD_BENCH_BARE_BULLET 1
 #endif
 
@@ -43,11 +45,8 @@ struct Layout {
 btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
 
 struct BareWorld {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  bench::BareBulletWorld bullet;
+  btDiscreteDynamicsWorld& world = bullet.world;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   std::vector<std::unique_ptr<btTypedConstraint>> joints;
@@ -110,13 +109,7 @@ struct BareWorld {
 
   void Step() {
     // The same pull toward the pose as a puppet's pin, with gravity cancelled.
-    const float kp = 100, kd = 20, d = kp * kStep + kd;
-    for (size_t i = 1; i < bodies.size(); ++i) {
-      btRigidBody& b = *bodies[i];
-      const btVector3 e = pins[i - 1] - b.getWorldTransform().getOrigin();
-      const btVector3 dv = (e * kp - b.getLinearVelocity() * d) * (kStep / (1 + kStep * d)) + btVector3(0, 9.81f * kStep, 0);
-      b.setLinearVelocity(b.getLinearVelocity() + dv);
-    }
+    for (size_t i = 1; i < bodies.size(); ++i) bench::PullToward(*bodies[i], pins[i - 1], world.getGravity(), kStep);
     world.stepSimulation(kStep, 0, kStep);
   }
 

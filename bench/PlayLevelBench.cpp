@@ -1,6 +1,8 @@
-// A whole level as a player plays it: level 1 from its load to its win screen, the aiming
-// finger striking the nearest robot, headless. `sim_speed` is simulated seconds per second of
-// wall time: how much faster than real time the game runs when nothing is drawn.
+// A whole level as a player plays it: a level from its load to its win screen, the aiming
+// finger striking the nearest robot (and manning the turret where the path has one), headless:
+// level 1 (five robots) and level 8 (three waves and a turret point). `sim_speed` is
+// simulated seconds per second of wall time: how much faster than real time the game runs
+// when nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kMaxSimulatedSeconds = 300;
 
 void BM_PlayLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   std::random_device rd;
   const fs::path dir = fs::temp_directory_path() / ("boltyard-bench-play-" + std::to_string(rd()));
   double simulated = 0, wall = 0;
@@ -47,7 +50,7 @@ void BM_PlayLevel(benchmark::State& state) {
       state.SkipWithError("no player record");
       break;
     }
-    data->levelInd = 1;
+    data->levelInd = level;
 
     const auto start = std::chrono::steady_clock::now();
     const double simStart = e.GetTime().unscaledTime;
@@ -64,7 +67,7 @@ void BM_PlayLevel(benchmark::State& state) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     simulated += e.GetTime().unscaledTime - simStart;
     if (!won) {
-      state.SkipWithError(failed ? "the finger lost level 1" : "level 1 did not end");
+      state.SkipWithError(failed ? "the finger lost the level" : "the level did not end");
       break;
     }
   }
@@ -72,6 +75,6 @@ void BM_PlayLevel(benchmark::State& state) {
   state.counters["sim_speed"] = wall > 0 ? simulated / wall : 0;
   state.counters["sim_seconds"] = state.iterations() > 0 ? simulated / static_cast<double>(state.iterations()) : 0;
 }
-BENCHMARK(BM_PlayLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayLevel)->ArgName("level")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,20 @@
 #include "engine/Component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/Engine.h"
 
 namespace engine {
+
+uint32_t detail::ComponentClassIndex(const std::type_info& type) {
+  static std::mutex lock;
+  static std::unordered_map<std::type_index, uint32_t> indices;
+  std::lock_guard<std::mutex> hold(lock);
+  auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size()));
+  return it->second;
+}
 
 Component::~Component() = default;
 

@@ -33,7 +33,12 @@
 //     rounds; then it ends the remaining routines (their frames' destructors may still use
 //     services); only then are the services removed.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -49,6 +54,12 @@ class Random;
 struct Time;
 class Collider;
 struct Collision;
+
+namespace detail {
+/// A dense number for each concrete component class, handed out the first time one is attached.
+uint32_t ComponentClassIndex(const std::type_info& type);
+inline constexpr uint32_t kNoClassIndex = UINT32_MAX;
+}  // namespace detail
 
 class Component : public Tracked {
  public:
@@ -89,6 +100,8 @@ class Component : public Tracked {
   virtual void OnParticleCollision(Object& /*other*/) {}
 
   Object& GetObject() const { return *object_; }
+  /// Attached to an object (components made outside one, as tests do, are not).
+  bool IsAttached() const { return object_ != nullptr; }
   Transform& GetTransform() const;
   engine::Engine& GetEngine() const;
   const engine::Time& Time() const;
@@ -115,7 +128,10 @@ class Component : public Tracked {
  private:
   friend class Engine;
   friend class Object;
+  template <class T>
+  friend T* ComponentCast(Component* component);
   Object* object_ = nullptr;
+  uint32_t classIndex_ = detail::kNoClassIndex;  // set when attached, once the object is whole
   uint64_t serial_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -139,6 +155,54 @@ class Component : public Tracked {
 }  // namespace engine
 
 #include "engine/Object.h"
+
+// Lookups by type run on every frame's hot paths (the interface's layout and hit tests, the
+// game's per-step reads), so the answer of dynamic_cast is kept per concrete class: the offset
+// from the Component part to the T part of such an object, which is the same for every object
+// of that class. Each thread keeps its own tables, so engines on different threads never share
+// one.
+namespace engine::detail {
+
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
+inline constexpr std::ptrdiff_t kCastNot = PTRDIFF_MAX;
+
+/// Per concrete class index: the offset to its T part, kCastNot, or kCastUnknown.
+template <class T>
+std::vector<std::ptrdiff_t>& CastTable() {
+  thread_local std::vector<std::ptrdiff_t> offsets;
+  return offsets;
+}
+
+/// Asks dynamic_cast once for `component`'s class, and keeps the answer.
+template <class T>
+T* LearnCast(Component* component, uint32_t index) {
+  T* cast = dynamic_cast<T*>(component);
+  if (index != kNoClassIndex) {
+    auto& offsets = CastTable<T>();
+    if (index >= offsets.size()) offsets.resize(index + 1, kCastUnknown);
+    offsets[index] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kCastNot;
+  }
+  return cast;
+}
+
+}  // namespace engine::detail
+
+template <class T>
+T* engine::ComponentCast(Component* component) {
+  if (!component) return nullptr;
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return component;
+  } else {
+    const uint32_t index = component->classIndex_;
+    const auto& offsets = detail::CastTable<T>();
+    if (index < offsets.size()) {
+      const std::ptrdiff_t off = offsets[index];
+      if (off == detail::kCastNot) return nullptr;
+      if (off != detail::kCastUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + off);
+    }
+    return detail::LearnCast<T>(component, index);
+  }
+}
 
 template <class T>
 T* engine::Component::GetComponent() const {

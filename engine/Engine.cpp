@@ -36,6 +36,7 @@ Engine::~Engine() {
     FlushDestroyed();
     routines_.StopAll();
   }
+  byClass_.clear();
   objects_.clear();
   tweens_.reset();
   systems_.clear();
@@ -240,6 +241,8 @@ void Engine::Register(Component& c) {
     c.MarkDead();
     return;
   }
+  if (c.classIndex_ >= byClass_.size()) byClass_.resize(c.classIndex_ + 1);
+  byClass_[c.classIndex_].items.push_back(&c);
   if (constructionDepth_ > 0) {
     pendingWake_.push_back(&c);
     return;
@@ -271,12 +274,14 @@ void Engine::Enable(Component& c) {
   c.enabledCalled_ = true;
   c.OnEnable();
   if (!c.started_) pendingStart_.push_back(&c);
+  c.object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::Disable(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.OnDisable();
+  c.object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::ObjectActivated(Object& o, bool active) {
@@ -299,6 +304,13 @@ void Engine::Destroy(Object* object) {
   if (!object || object->destroyQueued_ || !object->IsAlive()) return;
   object->destroyQueued_ = true;
   destroyQueue_.emplace_back(object);
+  // Lookups treat it as gone from now on: whoever watches the objects below hears it now.
+  TellSubtree(*object, WatchedChange::Switched);
+}
+
+void Engine::TellSubtree(Object& root, WatchedChange what) {
+  root.transform_.Tell(what);
+  for (Transform* c : root.transform_.children_) TellSubtree(c->object_, what);
 }
 
 void Engine::Destroy(Object* object, float seconds) {
@@ -314,6 +326,7 @@ void Engine::Destroy(Component* component) {
   if (!component || component->destroyQueued_ || !component->IsAlive()) return;
   component->destroyQueued_ = true;
   componentDestroyQueue_.push_back(component);
+  component->object_->transform_.Tell(WatchedChange::Switched);
 }
 
 void Engine::FlushDestroyed() {
@@ -344,6 +357,11 @@ void Engine::FlushDestroyed() {
   std::erase_if(lateList_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(pendingWake_, dead);
+  for (ClassList& list : byClass_) {
+    if (!list.hasDead) continue;
+    std::erase_if(list.items, dead);
+    list.hasDead = false;
+  }
   for (auto& o : objects_) {
     if (o->IsAlive()) std::erase_if(o->components_, [](const std::unique_ptr<Component>& p) { return !p->IsAlive(); });
   }
@@ -356,6 +374,7 @@ void Engine::Retire(Component& c) {
   tweens_->KillOwner(&c);
   for (auto& s : systems_) s.system->ComponentDestroyed(c);
   c.MarkDead();
+  if (c.classIndex_ < byClass_.size()) byClass_[c.classIndex_].hasDead = true;
 }
 
 void Engine::DestroyComponentNow(Component& c) {

@@ -16,6 +16,7 @@
 //   8. render (systems' Render)
 // Between components the order is ExecutionOrder(), then creation order.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,16 +91,29 @@ class Engine {
   Object* FindObject(std::string_view name) const;
 
   /// Components of type T on live objects; inactive objects and disabled components only
-  /// with `includeInactive`.
+  /// with `includeInactive`. In the order of their objects' creation, then the order they were
+  /// added to their object. Answered from the engine's lists of components by class, so the
+  /// cost follows the number of components of the classes that are a T, not the scene's size.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (auto& o : objects_) {
-      if (o->DestroyQueued() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-      for (T* c : o->GetComponents<T>()) {
-        if (includeInactive || c->Enabled()) out.push_back(c);
+    std::vector<Component*> found;
+    bool sorted = true;
+    for (const ClassList& list : byClass_) {
+      if (list.items.empty()) continue;
+      // One of the class's components answers for the whole class.
+      if (!ComponentCast<T>(list.items.front())) continue;
+      for (Component* c : list.items) {
+        const Object& o = *c->object_;
+        if (c->destroyQueued_ || !c->IsAlive() || o.destroyQueued_) continue;
+        if (!includeInactive && (!o.activeInHierarchy_ || !c->enabled_)) continue;
+        sorted = sorted && (found.empty() || CreationKey(found.back()) < CreationKey(c));
+        found.push_back(c);
       }
     }
+    if (!sorted) std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) { return CreationKey(a) < CreationKey(b); });
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentCast<T>(c));
     return out;
   }
   template <class T>
@@ -176,12 +190,15 @@ class Engine {
   void RunList(std::vector<Component*>& list, F call, bool Component::*wants);
   void FlushDestroyed();
   void DestroyNow(Object& o);
+  void TellSubtree(Object& root, WatchedChange what);
   bool SwitchOffDying(Object& root, std::vector<Object*>& dying, bool callbacks);
   bool DeliverOnDestroy(const std::vector<Object*>& dying);
   void DestroyComponentNow(Component& c);
   void Retire(Component& c);
   void RetireEverything();
   void Insert(std::vector<Component*>& list, Component* c);
+  /// Objects by creation, then an object's components in the order added (serials grow).
+  static std::pair<int64_t, uint64_t> CreationKey(const Component* c) { return {c->object_->instanceId_, c->serial_}; }
 
   EngineOptions options_;
   engine::Time time_;
@@ -195,6 +212,12 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> fixedList_, updateList_, lateList_;
   std::vector<Component*> pendingWake_;
+  /// Attached components by concrete class (Component::classIndex_), in the order attached.
+  struct ClassList {
+    std::vector<Component*> items;
+    bool hasDead = false;  // some entry was retired: dropped at the end of the flush
+  };
+  std::vector<ClassList> byClass_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
   uint64_t nextObjectId_ = 1;

@@ -12,6 +12,11 @@ Object::~Object() = default;
 
 bool Object::IsQueued(const Component* c) { return c->destroyQueued_; }
 
+void Object::SetName(std::string name) {
+  name_ = std::move(name);
+  transform_.Tell(WatchedChange::Renamed);
+}
+
 void Object::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void Object::SetKeepAlive(bool keep) {
@@ -44,6 +49,7 @@ void Object::RefreshActive(bool parentActive) {
 Component* Object::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->classIndex_ = detail::ComponentClassIndex(typeid(*raw));
   components_.push_back(std::move(component));
   engine_.Register(*raw);
   return raw;

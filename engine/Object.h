@@ -17,6 +17,12 @@ namespace engine {
 class Engine;
 class Component;
 
+/// `component` as a T (a class or an interface it implements), or null: what dynamic_cast
+/// says, answered from a per-class table after the first time a class is asked about a T
+/// (engine/Component.h).
+template <class T>
+T* ComponentCast(Component* component);
+
 /// Named layers every scene has.
 inline constexpr int kLayerDefault = 0;
 inline constexpr int kLayerIgnoreRaycast = 2;
@@ -27,7 +33,7 @@ class Object : public Tracked {
   ~Object() override;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int Layer() const { return layer_; }
@@ -68,10 +74,12 @@ class Object : public Tracked {
   /// Attaches a component made elsewhere (the designer-data loader).
   Component* Attach(std::unique_ptr<Component> component);
 
+  /// The first component that is a T, in the order they were added; components whose
+  /// destruction is queued count as gone.
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsQueued(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsQueued(c.get())) return t;
     }
     return nullptr;
   }
@@ -79,7 +87,7 @@ class Object : public Tracked {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsQueued(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsQueued(c.get())) out.push_back(t);
     }
     return out;
   }

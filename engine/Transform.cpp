@@ -19,17 +19,25 @@ void Transform::Changed() {
   for (Transform* c : children_) c->Changed();
 }
 
+// Watchers hear only of values that differ: an animation that holds a pose writes the same
+// values every frame.
 void Transform::SetLocalPosition(Vec3 p) {
+  const bool same = localPosition_ == p;
   localPosition_ = p;
   Changed();
+  if (!same) Tell(WatchedChange::Moved);
 }
 void Transform::SetLocalRotation(Quat q) {
+  const Quat before = localRotation_;
   localRotation_ = q.Normalized();
   Changed();
+  if (!(before == localRotation_)) Tell(WatchedChange::Reshaped);
 }
 void Transform::SetLocalScale(Vec3 s) {
+  const bool same = localScale_ == s;
   localScale_ = s;
   Changed();
+  if (!same) Tell(WatchedChange::Reshaped);
 }
 
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -49,6 +57,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     localRotation_ = q.Normalized();
   }
   Changed();
+  Tell(WatchedChange::Moved);
 }
 
 Vec3 Transform::LossyScale() const {
@@ -138,6 +147,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   Changed();
+  Tell(WatchedChange::Reparented);
   object_.HierarchyChanged();
   return true;
 }
@@ -165,6 +175,7 @@ void Transform::SetSiblingIndex(int index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  Tell(WatchedChange::Reshaped);
 }
 
 void Transform::SetAsLastSibling() {

@@ -13,6 +13,26 @@ class Object;
 
 enum class Space { Self, World };
 
+/// What a TransformWatcher hears about its object.
+enum class WatchedChange {
+  Moved,      ///< the transform's own position
+  Reparented, ///< its parent
+  Reshaped,   ///< its own rotation or scale, or its place among its siblings
+  Switched,   ///< a component of the object was switched on or off (with the object, too)
+  Renamed,    ///< the object's name
+};
+
+/// Told of changes to one object itself (not to its ancestors): the interface's layout element
+/// on the object keeps its anchored position in step, and the interface knows when what it
+/// shows may have changed, this way.
+class TransformWatcher {
+ public:
+  virtual void ObjectChanged(WatchedChange what) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// Every object has exactly one transform, owned by the object (`Object::GetTransform`).
 /// World values are derived from the parent chain on each read.
 class Transform {
@@ -88,10 +108,17 @@ class Transform {
   /// transforms (physics) compare it with the value they last saw.
   uint64_t Version() const { return version_; }
 
+  /// At most one watcher per transform; the watcher takes itself off before it goes.
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+  TransformWatcher* Watcher() const { return watcher_; }
+
  private:
   friend class Object;
   friend class Engine;
   void Changed();
+  void Tell(WatchedChange what) {
+    if (watcher_) watcher_->ObjectChanged(what);
+  }
   void DetachFromParent();
 
   Object& object_;
@@ -101,6 +128,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 1;
+  TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -20,21 +20,21 @@ namespace {
 engine::Object* ClickTargetAbove(engine::Object* from) {
   for (engine::Transform* t = from ? &from->GetTransform() : nullptr; t; t = t->Parent()) {
     for (engine::Component* c : t->GetObject().GetComponents<engine::Component>()) {
-      if (c->IsActiveAndEnabled() && dynamic_cast<engine::ui::PointerClickHandler*>(c)) return &t->GetObject();
+      if (c->IsActiveAndEnabled() && engine::ComponentCast<engine::ui::PointerClickHandler>(c)) return &t->GetObject();
     }
   }
   return nullptr;
 }
 
-}  // namespace
+// The last scan, kept while the interface's version stands still: the finger asks every
+// frame, the interface changes far less often.
+struct ShownButtonsMemo {
+  bool valid = false;
+  uint64_t version = 0;
+  std::vector<ShownButton> buttons;
+};
 
-bool PathEndsWith(const std::string& path, const std::string& suffix) {
-  if (suffix.size() > path.size()) return false;
-  if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
-  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
-}
-
-std::vector<ShownButton> ShownButtons(engine::Engine& engine) {
+std::vector<ShownButton> Scan(engine::Engine& engine) {
   std::vector<ShownButton> out;
   const auto& screen = engine.Service<engine::Screen>();
   const auto& ui = engine.Service<engine::ui::UiEventSystem>();
@@ -50,6 +50,27 @@ std::vector<ShownButton> ShownButtons(engine::Engine& engine) {
   }
   std::sort(out.begin(), out.end(), [](const ShownButton& a, const ShownButton& b) { return a.path < b.path; });
   return out;
+}
+
+}  // namespace
+
+bool PathEndsWith(const std::string& path, const std::string& suffix) {
+  if (suffix.size() > path.size()) return false;
+  if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+}
+
+std::vector<ShownButton> ShownButtons(engine::Engine& engine) {
+  auto& memo = engine.Service<ShownButtonsMemo>();
+  const auto& ui = engine.Service<engine::ui::UiEventSystem>();
+  if (!memo.valid || memo.version != ui.Version()) {
+    memo.buttons = Scan(engine);
+    // Read after the scan: a scan that lays something out counts as a change, and the next
+    // call scans again.
+    memo.version = ui.Version();
+    memo.valid = true;
+  }
+  return memo.buttons;
 }
 
 }  // namespace autoplay

@@ -159,6 +159,10 @@ void ConfigurableJoint::ApplyDrives(float dt) {
   auto* c = static_cast<btGeneric6DofSpring2Constraint*>(core->constraint);
   btRigidBody& a = *core->a->body;
   btRigidBody& b = *core->b->body;
+  // Between two bodies that do not move under forces (a puppet held kinematic while its robot
+  // waits for its wave) a drive acts on nothing, and kinematic bodies never sleep: the next step
+  // with a dynamic side sets every motor afresh.
+  if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return;
   const btTransform wa = a.getWorldTransform() * c->getFrameOffsetA();
   const btTransform wb = b.getWorldTransform() * c->getFrameOffsetB();
   const btMatrix3x3& basis = wb.getBasis();  // the connected body's joint frame: the rest pose

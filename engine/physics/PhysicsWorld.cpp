@@ -357,4 +357,6 @@ int PhysicsWorld::ColliderCount() const { return static_cast<int>(core_->collide
 int PhysicsWorld::ConstraintCount() const { return core_->world->getNumConstraints(); }
 int PhysicsWorld::ContactPairCount() const { return core_->contacts->PairCount(); }
 
+btDiscreteDynamicsWorld* PhysicsWorld::BulletWorldForBenchmarks() const { return core_->world; }
+
 }  // namespace engine

@@ -49,6 +49,11 @@ class Rigidbody;
 class Collider;
 class Joint;
 class PhysicsStepListener;
+}  // namespace engine
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
 namespace detail {
 struct WorldCore;
 }
@@ -116,6 +121,9 @@ class PhysicsWorld : public System {
   int ConstraintCount() const;
   /// Collider pairs in contact (collisions and trigger overlaps) after the last step.
   int ContactPairCount() const;
+  /// The Bullet world behind this one, for the benchmark that copies a scene into a bare
+  /// Bullet world to weigh what the engine adds. Game code never touches it.
+  btDiscreteDynamicsWorld* BulletWorldForBenchmarks() const;
 
   // System.
   void PhysicsStep(float dt) override;

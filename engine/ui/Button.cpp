@@ -7,12 +7,18 @@
 #include "engine/ui/ButtonCallReceiver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ObjectPath.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine::ui {
 
 void Button::Fields(FieldVisitor& v) {
   v.Field("interactable", interactable_);
   v.Field("onClick", onClick_);
+}
+
+void Button::SetInteractable(bool on) {
+  interactable_ = on;
+  UiEventSystem::NoteChange(*this);
 }
 
 bool Button::IsInteractable() const {

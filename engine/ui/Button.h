@@ -28,7 +28,7 @@ class Button : public Component, public PointerClickHandler {
   void Fields(FieldVisitor& v) override;
 
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
+  void SetInteractable(bool on);
   /// Active, enabled, interactable, and every enclosing canvas group interactable.
   bool IsInteractable() const;
 

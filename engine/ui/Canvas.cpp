@@ -28,7 +28,42 @@ void Canvas::Awake() {
   GetEngine().Service<UiEventSystem>();  // the layout and pointer pass run from here on
 }
 
-void Canvas::OnEnable() { Apply(); }
+void Canvas::OnEnable() {
+  Apply();
+  RootsChanged();
+}
+
+void Canvas::OnDisable() { RootsChanged(); }
+
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  UiEventSystem::NoteChange(*this);
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+  overrideSorting_ = on;
+  UiEventSystem::NoteChange(*this);
+}
+
+void Canvas::SetRenderMode(RenderMode m) {
+  renderMode_ = static_cast<int>(m);
+  RootsChanged();
+}
+
+// Which canvases drive their own rectangle (the root overlay ones) may have changed at and
+// below this one: their trees are laid out afresh at the next pass.
+void Canvas::RootsChanged() {
+  for (Canvas* c : GetObject().GetComponentsInChildren<Canvas>(true)) {
+    if (auto* rt = c->GetObject().GetComponent<RectTransform>()) rt->MarkDirty();
+  }
+}
+
+bool Canvas::TakeSizeChange() {
+  const Vec2 size = CanvasSize();
+  if (size.x == laidOutSize_.x && size.y == laidOutSize_.y) return false;
+  laidOutSize_ = size;
+  return true;
+}
 
 Canvas* Canvas::ParentCanvas() const {
   for (Transform* t = GetTransform().Parent(); t; t = t->Parent()) {

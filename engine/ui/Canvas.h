@@ -29,17 +29,18 @@ class Canvas : public Component {
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   /// Any value but WorldSpace reads as ScreenSpaceOverlay.
   RenderMode GetRenderMode() const;
-  void SetRenderMode(RenderMode m) { renderMode_ = static_cast<int>(m); }
+  void SetRenderMode(RenderMode m);
   /// The order this canvas was given (see SortingOrder for the one that applies).
   int OwnSortingOrder() const { return sortingOrder_; }
   /// The order the canvas draws at: its own when it is a layer, else its layer's.
   int SortingOrder() const;
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+  void SetOverrideSorting(bool on);
 
   /// The nearest enabled canvas above this one; null for a root canvas.
   Canvas* ParentCanvas() const;
@@ -61,13 +62,19 @@ class Canvas : public Component {
   Vec2 CanvasSize() const;
   /// Places a root overlay canvas's transform on the screen; does nothing otherwise.
   void Apply();
+  /// For the layout pass: true (once) when the canvas size differs from the one the last
+  /// pass laid the tree out for.
+  bool TakeSizeChange();
 
  private:
   // Enumerations are kept as their integers: a visitor that keeps a field's address (the
   // copier) must see the member itself, not a converted temporary.
+  void RootsChanged();
+
   int renderMode_ = static_cast<int>(RenderMode::ScreenSpaceOverlay);
   int sortingOrder_ = 0;  // higher draws later (on top)
   bool overrideSorting_ = false;
+  Vec2 laidOutSize_{-1, -1};  // canvas units; none yet
 };
 
 }  // namespace engine::ui

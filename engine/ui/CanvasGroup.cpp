@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Object.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine::ui {
 
@@ -29,6 +30,20 @@ void CanvasGroup::Fields(FieldVisitor& v) {
 }
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = Clean(a); }
+
+// A group may sit on an object that is no interface element (and so has no watcher to tell).
+void CanvasGroup::OnEnable() { UiEventSystem::NoteChange(*this); }
+void CanvasGroup::OnDisable() { UiEventSystem::NoteChange(*this); }
+
+void CanvasGroup::SetInteractable(bool on) {
+  interactable_ = on;
+  UiEventSystem::NoteChange(*this);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+  blocksRaycasts_ = on;
+  UiEventSystem::NoteChange(*this);
+}
 
 float CanvasGroup::InheritedAlpha(const Object& object) {
   float a = 1;

@@ -13,14 +13,16 @@ class CanvasGroup : public Component {
 
  public:
   void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   float Alpha() const { return alpha_; }
   /// Held within 0..1 (a non-number reads as 0).
   void SetAlpha(float a);
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
+  void SetInteractable(bool on);
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+  void SetBlocksRaycasts(bool on);
 
   /// Product of the alphas of every enabled group on `object` and its ancestors (1 for none).
   static float InheritedAlpha(const Object& object);

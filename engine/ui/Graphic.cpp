@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine::ui {
 
@@ -14,6 +15,11 @@ void Graphic::Awake() {
 void Graphic::GraphicFields(FieldVisitor& v) {
   v.Field("color", color_);
   v.Field("raycastTarget", raycastTarget_);
+}
+
+void Graphic::SetRaycastTarget(bool on) {
+  raycastTarget_ = on;
+  UiEventSystem::NoteChange(*this);
 }
 
 RectTransform* Graphic::GetRectTransform() const { return GetObject().GetComponent<RectTransform>(); }

@@ -21,7 +21,7 @@ class Graphic : public Component {
   /// Sets the colour's alpha only.
   void SetAlpha(float a) { color_.a = a; }
   bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  void SetRaycastTarget(bool on);
 
   RectTransform* GetRectTransform() const;
   /// The nearest enabled canvas on this object or above; null outside any canvas.

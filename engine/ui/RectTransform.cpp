@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine::ui {
 
@@ -23,7 +24,56 @@ void RectTransform::Fields(FieldVisitor& v) {
   v.Field("sizeDelta", sizeDelta_);
 }
 
-void RectTransform::Awake() { Sync(); }
+void RectTransform::Awake() {
+  GetTransform().SetWatcher(this);
+  Sync();
+}
+
+// Switched on: whatever changed while it was off (its parent resized, its canvas's size)
+// reaches it at the next pass.
+void RectTransform::OnEnable() { MarkDirty(); }
+
+void RectTransform::OnDestroy() {
+  if (GetTransform().Watcher() == this) GetTransform().SetWatcher(nullptr);
+}
+
+// Elements of world-space canvases (the robots' health bars) move with their robots every
+// frame; the interface's version follows only what the overlay shows.
+bool RectTransform::OnOverlay() const {
+  for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+    for (Canvas* c : t->GetObject().GetComponents<Canvas>()) {
+      if (c->Enabled()) return c->IsOverlay();
+    }
+  }
+  return false;
+}
+
+void RectTransform::NoteChange() const {
+  if (OnOverlay()) UiEventSystem::NoteChange(*this);
+}
+
+void RectTransform::ObjectChanged(WatchedChange what) {
+  switch (what) {
+    case WatchedChange::Moved:
+      if (!syncing_) MarkDirty();
+      break;
+    case WatchedChange::Reparented:
+      // Into or out of the overlay: it counts either way.
+      UiEventSystem::NoteChange(*this);
+      MarkDirty();
+      break;
+    default:
+      NoteChange();
+      break;
+  }
+}
+
+void RectTransform::MarkDirty() {
+  NoteChange();
+  dirty_ = true;
+  // Up to the first element already marked: the chain above it is marked too.
+  for (RectTransform* p = ParentRect(); p && !p->childDirty_; p = p->ParentRect()) p->childDirty_ = true;
+}
 
 void RectTransform::SetAnchorMin(Vec2 a) {
   AnchoredPosition();  // take any move made through the transform before the reference shifts
@@ -76,35 +126,44 @@ Canvas* RectTransform::DrivingCanvas() const {
   return (c && c->IsRootOverlay()) ? c : nullptr;
 }
 
-Rect RectTransform::LocalRect() const {
+Rect RectTransform::RectIn(const Rect* parent) const {
   Vec2 size;
   Vec2 pivot = pivot_;
   if (Canvas* canvas = DrivingCanvas()) {
     size = canvas->CanvasSize();
     pivot = {0.5f, 0.5f};  // the canvas's transform sits at the centre of the screen
   } else {
-    RectTransform* parent = ParentRect();
-    Vec2 parentSize = parent ? parent->LocalRect().Size() : Vec2{};
+    const Vec2 parentSize = parent ? parent->Size() : Vec2{};
     size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   }
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-  RectTransform* parent = ParentRect();
-  if (!parent) return {};
-  Rect p = parent->LocalRect();
-  return p.Min() + Mul(p.Size(), Lerp(anchorMin_, anchorMax_, pivot_));
+const Rect* RectTransform::ParentLocalRect(Rect& storage) const {
+  RectTransform* parent = DrivingCanvas() ? nullptr : ParentRect();
+  if (!parent) return nullptr;
+  storage = parent->LocalRect();
+  return &storage;
+}
+
+Rect RectTransform::LocalRect() const {
+  Rect parent;
+  return RectIn(ParentLocalRect(parent));
 }
 
 void RectTransform::Sync() {
+  Rect parent;
+  SyncIn(ParentLocalRect(parent));
+}
+
+void RectTransform::SyncIn(const Rect* parent) {
   if (Canvas* canvas = DrivingCanvas()) {
     canvas->Apply();
     isSynced_ = false;  // should the canvas stop driving, the layout takes over afresh
     return;
   }
   Transform& t = GetTransform();
-  const Vec2 ref = AnchorReference();
+  const Vec2 ref = parent ? parent->Min() + Mul(parent->Size(), Lerp(anchorMin_, anchorMax_, pivot_)) : Vec2{};
   const Vec3 local = t.LocalPosition();
   bool transformLeads;
   if (isSynced_) {
@@ -114,30 +173,69 @@ void RectTransform::Sync() {
     // First sync: a transform left at the origin defers to anchoredPosition (files and
     // templates set that); one already placed (a copy made at a screen point, an object
     // placed by code, the top of an interface tree) keeps its place.
-    transformLeads = local.x != 0 || local.y != 0 || !ParentRect();
+    transformLeads = local.x != 0 || local.y != 0 || !parent;
   }
   if (transformLeads) anchoredPosition_ = Vec2{local.x, local.y} - ref;
   const Vec2 want = ref + anchoredPosition_;
-  if (local.x != want.x || local.y != want.y) t.SetLocalPosition({want.x, want.y, local.z});
+  if (local.x != want.x || local.y != want.y) {
+    syncing_ = true;
+    t.SetLocalPosition({want.x, want.y, local.z});
+    syncing_ = false;
+  }
   lastLocal_ = want;
   isSynced_ = true;
 }
 
 void RectTransform::SyncTree() {
-  Sync();
+  NoteChange();
+  Rect parent;
+  SyncTreeIn(ParentLocalRect(parent));
+}
+
+void RectTransform::SyncTreeIn(const Rect* parent) {
+  SyncIn(parent);
+  dirty_ = childDirty_ = false;
+  const Rect mine = RectIn(parent);
   for (Transform* child : GetTransform().Children()) {
     // A plain object between interface elements ends this element's layout tree.
-    if (auto* rt = child->GetObject().GetComponent<RectTransform>()) rt->SyncTree();
+    if (auto* rt = child->GetObject().GetComponent<RectTransform>()) rt->SyncTreeIn(&mine);
+  }
+}
+
+void RectTransform::LayoutChanged() {
+  if (!NeedsLayout()) return;
+  Rect parent;
+  LayoutIn(ParentLocalRect(parent));
+}
+
+void RectTransform::LayoutIn(const Rect* parent) {
+  if (dirty_) {
+    SyncTreeIn(parent);
+    return;
+  }
+  if (!childDirty_) return;
+  childDirty_ = false;
+  const Rect mine = RectIn(parent);
+  for (Transform* child : GetTransform().Children()) {
+    auto* rt = child->GetObject().GetComponent<RectTransform>();
+    if (rt && rt->NeedsLayout()) rt->LayoutIn(&mine);
   }
 }
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() {
-  // Parents first, so a parent resized this frame has already moved its children.
+  // Parents first, so a parent resized this frame has already moved its children; each
+  // parent's rectangle is handed down the chain.
   std::vector<RectTransform*> chain;
   for (RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-  std::for_each(chain.rbegin(), chain.rend(), [](RectTransform* r) { r->Sync(); });
-
-  const Rect r = LocalRect();
+  Rect r;
+  bool hasParent = false;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    RectTransform* element = *it;
+    const Rect* parent = hasParent ? &r : nullptr;
+    element->SyncIn(parent);
+    r = element->RectIn(parent);
+    hasParent = true;
+  }
   const Transform& t = GetTransform();
   auto at = [&t](float x, float y) {
     Vec3 w = t.TransformPoint({x, y, 0});

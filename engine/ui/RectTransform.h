@@ -16,22 +16,31 @@
 // canvas) keeps its place, and anchoredPosition follows.
 //
 // A root overlay canvas drives the rectangle of its own object (the whole screen).
+//
+// Layout runs once per change: the setters below lay out the element and its children at
+// once; a move through the transform, a new parent, an element switched on and a canvas whose
+// size changed mark the element, and the interface's frame pass (UiEventSystem::LayoutPass)
+// lays out only the marked elements' trees, top-down, each parent's rectangle handed to its
+// children. A frame in which nothing changed does no layout work.
 
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public Component, private TransformWatcher {
   ENGINE_COMPONENT(RectTransform)
 
  public:
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
 
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
@@ -67,9 +76,27 @@ class RectTransform : public Component {
   void Sync();
   /// Sync of this element and every element below it, parents first.
   void SyncTree();
+  /// Marks the element for the next layout pass (with the chain of elements above it).
+  void MarkDirty();
+  /// Lays out what was marked in this element's tree since the last pass, parents first.
+  void LayoutChanged();
+  /// Something in this element's tree waits for the layout pass.
+  bool NeedsLayout() const { return dirty_ || childDirty_; }
 
  private:
-  Vec2 AnchorReference() const;
+  void ObjectChanged(WatchedChange what) override;
+  /// Drawn by the screen overlay, where a change counts for the interface's version: under an
+  /// enabled canvas whose root canvas is an overlay one.
+  bool OnOverlay() const;
+  void NoteChange() const;
+  /// The rectangle, given the parent element's rectangle (null at the top of a tree).
+  Rect RectIn(const Rect* parent) const;
+  /// The parent element's rectangle, as LocalRect gives it, kept in `storage`; null at the top
+  /// of a tree and for an element its canvas drives.
+  const Rect* ParentLocalRect(Rect& storage) const;
+  void SyncIn(const Rect* parent);
+  void SyncTreeIn(const Rect* parent);
+  void LayoutIn(const Rect* parent);
 
   Vec2 anchorMin_{0.5f, 0.5f};         // fraction of the parent's size, 0..1
   Vec2 anchorMax_{0.5f, 0.5f};         // fraction of the parent's size, 0..1
@@ -78,6 +105,9 @@ class RectTransform : public Component {
   Vec2 sizeDelta_{100, 100};           // canvas units
   bool isSynced_ = false;
   Vec2 lastLocal_{};                   // the local x/y the last sync left on the transform
+  bool dirty_ = true;                  // this element's tree waits for the layout pass
+  bool childDirty_ = false;            // an element below waits for it
+  bool syncing_ = false;               // the transform moves because the layout moves it
 };
 
 }  // namespace engine::ui

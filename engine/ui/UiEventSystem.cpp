@@ -22,7 +22,7 @@ template <class H>
 Object* FindHandlerObject(Object* from) {
   for (Transform* t = from ? &from->GetTransform() : nullptr; t; t = t->Parent()) {
     for (Component* c : t->GetObject().GetComponents<Component>()) {
-      if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c)) return &t->GetObject();
+      if (c->IsActiveAndEnabled() && ComponentCast<H>(c)) return &t->GetObject();
     }
   }
   return nullptr;
@@ -35,7 +35,7 @@ void ForEachHandler(Object* object, F f) {
   for (Component* c : object->GetComponents<Component>()) {
     // A handler earlier in the list may switch a later one off; it is then skipped.
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c)) f(*h);
+    if (auto* h = ComponentCast<H>(c)) f(*h);
   }
 }
 
@@ -52,32 +52,56 @@ struct Layer {
   std::vector<Graphic*> graphics;
 };
 
-void Visit(Object& o, size_t layer, std::vector<Layer>& layers) {
-  if (!o.ActiveInHierarchy()) return;
-  if (Canvas* c = EnabledCanvasOn(o); c && c != layers[layer].canvas && c->IsLayer()) {
-    layers.push_back({c->OwnSortingOrder(), c, {}});
-    layer = layers.size() - 1;
-  }
-  for (Graphic* g : o.GetComponents<Graphic>()) {
-    if (g->Enabled() && g->GetRectTransform()) layers[layer].graphics.push_back(g);
-  }
-  for (Transform* child : o.GetTransform().Children()) Visit(child->GetObject(), layer, layers);
+bool CastsRays(const Canvas& c) {
+  const auto* raycaster = c.GetObject().GetComponent<GraphicRaycaster>();
+  return raycaster && raycaster->Enabled();
 }
 
-bool Hittable(Graphic& g, Vec2 screen) {
-  if (!g.RaycastTarget()) return false;
-  const Canvas* canvas = g.GetCanvas();
-  const auto* raycaster = canvas ? canvas->GetObject().GetComponent<GraphicRaycaster>() : nullptr;
-  if (!raycaster || !raycaster->Enabled()) return false;
-  if (!CanvasGroup::InheritedBlocksRaycasts(g.GetObject())) return false;
-  return g.GetRectTransform()->ContainsScreenPoint(screen);
+bool GroupsBlockRaycasts(const Object& o) {
+  for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+    if (g->Enabled() && !g->BlocksRaycasts()) return false;
+  }
+  return true;
 }
+
+// The walk over the overlay's trees: every drawn graphic, or for hit tests only those the
+// pointer can reach (raycast targets whose nearest canvas has an enabled raycaster and whose
+// enclosing canvas groups all block raycasts). A group that lets the pointer through ends a
+// hit-test walk there, since nothing below it can be hit.
+struct Walk {
+  bool targetsOnly = false;
+  std::vector<Layer> layers;
+
+  void Visit(Object& o, size_t layer, bool casts) {
+    if (!o.ActiveInHierarchy()) return;
+    if (targetsOnly && !GroupsBlockRaycasts(o)) return;
+    if (Canvas* c = EnabledCanvasOn(o)) {
+      casts = CastsRays(*c);
+      if (c != layers[layer].canvas && c->IsLayer()) {
+        layers.push_back({c->OwnSortingOrder(), c, {}});
+        layer = layers.size() - 1;
+      }
+    }
+    if (!targetsOnly || casts) {
+      for (Graphic* g : o.GetComponents<Graphic>()) {
+        if (!g->Enabled() || !g->GetRectTransform() || (targetsOnly && !g->RaycastTarget())) continue;
+        layers[layer].graphics.push_back(g);
+      }
+    }
+    for (Transform* child : o.GetTransform().Children()) Visit(child->GetObject(), layer, casts);
+  }
+};
 
 }  // namespace
 
 UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine) { engine_.AddSystem(this, kSystemOrder); }
 
 UiEventSystem::~UiEventSystem() { engine_.RemoveSystem(this); }
+
+void UiEventSystem::NoteChange(const Component& changed) {
+  if (!changed.IsAttached()) return;
+  if (UiEventSystem* ui = changed.GetEngine().FindService<UiEventSystem>()) ui->NoteChange();
+}
 
 void UiEventSystem::BeginFrame() {
   LayoutPass();
@@ -99,29 +123,39 @@ void UiEventSystem::LayoutPass() {
   for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
     if (!c->IsRootOverlay()) continue;
     c->Apply();
-    if (auto* rt = c->GetObject().GetComponent<RectTransform>()) rt->SyncTree();
+    auto* rt = c->GetObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    // A new screen size or scale factor moves every anchor of the tree.
+    if (c->TakeSizeChange()) rt->MarkDirty();
+    rt->LayoutChanged();
   }
 }
 
-std::vector<Graphic*> UiEventSystem::GraphicsInDrawOrder() const {
-  std::vector<Layer> layers;
+std::vector<Graphic*> UiEventSystem::Collect(bool targetsOnly) const {
+  Walk walk;
+  walk.targetsOnly = targetsOnly;
   for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
     if (!c->IsRootCanvas() || !c->IsOverlay()) continue;
-    layers.push_back({c->OwnSortingOrder(), c, {}});
-    Visit(c->GetObject(), layers.size() - 1, layers);
+    // Groups above the canvas count for hit tests too.
+    const Transform* above = c->GetTransform().Parent();
+    if (targetsOnly && above && !CanvasGroup::InheritedBlocksRaycasts(above->GetObject())) continue;
+    walk.layers.push_back({c->OwnSortingOrder(), c, {}});
+    walk.Visit(c->GetObject(), walk.layers.size() - 1, false);
   }
   // Equal orders keep the order the layers were met in: root canvases by creation, nested
   // ones in hierarchy order.
-  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  std::stable_sort(walk.layers.begin(), walk.layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
   std::vector<Graphic*> out;
-  for (const Layer& l : layers) out.insert(out.end(), l.graphics.begin(), l.graphics.end());
+  for (const Layer& l : walk.layers) out.insert(out.end(), l.graphics.begin(), l.graphics.end());
   return out;
 }
 
+std::vector<Graphic*> UiEventSystem::GraphicsInDrawOrder() const { return Collect(false); }
+
 Graphic* UiEventSystem::Raycast(Vec2 screen) const {
-  const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    if (Hittable(**it, screen)) return *it;
+  const std::vector<Graphic*> targets = Collect(true);
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    if ((*it)->GetRectTransform()->ContainsScreenPoint(screen)) return *it;
   }
   return nullptr;
 }

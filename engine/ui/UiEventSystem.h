@@ -32,6 +32,7 @@
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
+class Component;
 class Engine;
 class Object;
 }  // namespace engine
@@ -86,11 +87,23 @@ class UiEventSystem : public System {
   /// What the drawing side needs: every drawn graphic, in drawing order.
   std::vector<UiDrawItem> BuildDrawList() const;
 
+  /// Grows whenever what the interface shows, where, or what the pointer can reach there may
+  /// have changed: an element moved, reshaped, renamed or re-laid out, a component of an
+  /// element switched on or off, a control's state set. Unchanged, every hit test and every
+  /// screen rectangle answers as it did, so scans of the interface can be kept until it grows.
+  uint64_t Version() const { return version_; }
+  /// Makes Version grow (elements and controls call it as they change).
+  void NoteChange() { ++version_; }
+  /// NoteChange on the interface of `changed`'s engine, when it has one.
+  static void NoteChange(const Component& changed);
+
   /// Pixels the pointer must move from the press before a drag begins.
   float dragThreshold = 10;
 
  private:
   void EndPress(Object* hitObject);
+  /// The graphics in drawing order; only those the pointer can reach with `targetsOnly`.
+  std::vector<Graphic*> Collect(bool targetsOnly) const;
 
   Engine& engine_;
   PointerEventData event_;
@@ -99,6 +112,7 @@ class UiEventSystem : public System {
   bool pressActive_ = false;
   bool pressWasUi_ = false;
   bool hasPosition_ = false;
+  uint64_t version_ = 1;
   int64_t pressFrame_ = -1;
   // IsPointerOverUi is answered lazily: most frames nobody asks.
   mutable int64_t overUiFrame_ = -1;

@@ -105,6 +105,27 @@ TEST_F(PhysicsPuppet, KinematicModeMirrorsThePoseUntilDeathMakesItActive) {
   EXPECT_LT(Hips().y, 0.5f);
 }
 
+// A robot of a later wave waits kinematic, its joints' drives idle, then walks when its wave
+// starts: from then on it follows its pose as one that never waited.
+TEST_F(PhysicsPuppet, AWaitingPuppetFollowsItsPoseOnceActive) {
+  puppet->mode = RagdollPuppet::Mode::Kinematic;
+  pose.parts[3]->GetTransform().SetLocalRotation(Quat::Euler(0, 30, 0));
+  Steps(e, 50);
+  EXPECT_LT(WorstTurn(), 1e-2f);
+
+  puppet->mode = RagdollPuppet::Mode::Active;
+  Steps(e, 50);
+  EXPECT_FALSE(doll.parts[0]->GetComponent<Rigidbody>()->isKinematic);
+  for (int i = 0; i < 100; ++i) {
+    pose.root->GetTransform().Translate({0, 0, 0.02f});
+    pose.parts[3]->GetTransform().SetLocalRotation(Quat::Euler(0, 30 - 0.4f * static_cast<float>(i), 0));
+    Steps(e, 1);
+  }
+  EXPECT_NEAR(Hips().z, 2, 0.1f);
+  EXPECT_LT(WorstPin(), 0.1f);
+  EXPECT_LT(WorstTurn(), 3.0f);
+}
+
 TEST_F(PhysicsPuppet, DestroyingPartsOrTargetsMidStepIsHarmless) {
   Steps(e, 5);
   e.Destroy(pose.parts[4]);       // an arm's target

@@ -99,6 +99,19 @@ TEST(UiHitTest, ThingsThePointerPassesThrough) {
   EXPECT_EQ(HitName(e, kCentrePx), "Under") << "graphic disabled";
 }
 
+TEST(UiHitTest, AGroupAboveTheCanvasCountsToo) {
+  Engine e;
+  Object* holder = e.CreateObject("Holder");  // a plain object, as the interface root is
+  auto* group = holder->AddComponent<CanvasGroup>();
+  Object* canvas = MakeCanvas(e, "Canvas");
+  canvas->GetTransform().SetParent(&holder->GetTransform());
+  MakeImage(e, "Image", canvas, kCentre);
+  e.Step(1 / 60.0f);
+  EXPECT_EQ(HitName(e, kCentrePx), "Image");
+  group->SetBlocksRaycasts(false);
+  EXPECT_EQ(HitName(e, kCentrePx), "none");
+}
+
 TEST(UiHitTest, RaycastersDecidePerCanvas) {
   Engine e;
   Object* low = MakeCanvas(e, "Low", 0);

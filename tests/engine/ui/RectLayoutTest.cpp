@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -163,3 +164,63 @@ TEST(UiRectLayout, WorldSpaceCanvasKeepsItsTransform) {
 }
 
 }  // namespace
+
+// Between frames only what changed is laid out again, yet every kind of change reaches the
+// next frame's pass: read through the transforms (as flights and game code read them), which
+// only the pass itself brings in line.
+struct ChangeCase {
+  const char* name;
+  std::function<void(Engine&, Object& canvas, Object& panel, Object& element)> change;
+  engine::Vec3 elementAt;  // world position (screen pixels) of the element after the next frame
+};
+
+TEST(UiRectLayout, EachChangeReachesTheNextPass) {
+  // The element sits 10 units in from the top-left corner of a panel that stretches over the
+  // canvas with a 100-unit margin; a second, smaller panel waits beside it. The screen goes
+  // from 540 x 960 (canvas 1080 x 1920 at scale 0.5) to 1080 x 1080 (1440 x 1440 at 0.75).
+  const ChangeCase cases[] = {
+      {"the screen is resized", [](Engine& e, Object&, Object&, Object&) { e.Service<Screen>().SetSize(1080, 1080); }, {82.5f, 997.5f, 0}},
+      {"a move through the transform, then a resize",
+       [](Engine& e, Object&, Object&, Object& element) {
+         element.GetTransform().SetPosition({100, 800, 0});
+         e.Step(1 / 60.0f);
+         e.Service<Screen>().SetSize(1080, 1080);
+       },
+       {150, 840, 0}},
+      {"moved to another panel",
+       [](Engine& e, Object&, Object&, Object& element) {
+         element.GetTransform().SetParent(&e.FindObject("Small")->GetTransform(), false);
+       },
+       {265, 475, 0}},
+      {"the canvas is off while the screen is resized",
+       [](Engine& e, Object& canvas, Object&, Object&) {
+         canvas.SetActive(false);
+         e.Step(1 / 60.0f);
+         e.Service<Screen>().SetSize(1080, 1080);
+         e.Step(1 / 60.0f);
+         canvas.SetActive(true);
+       },
+       {82.5f, 997.5f, 0}},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    e.Service<Screen>().SetSize(540, 960);
+    Object* canvas = MakeCanvas(e, "Canvas");
+    Object* panel = MakeRect(e, "Panel", canvas, {{0, 0}, {1, 1}, {.5f, .5f}, {}, {-200, -200}});
+    MakeRect(e, "Small", canvas, {{.5f, .5f}, {.5f, .5f}, {0, 1}, {-20, 0}, {200, 200}});
+    Object* element = MakeRect(e, "Element", panel, {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {40, 40}});
+    e.Step(1 / 60.0f);
+    EXPECT_NEAR(element->GetTransform().Position().x, 55, 1e-3f);
+    EXPECT_NEAR(element->GetTransform().Position().y, 905, 1e-3f);
+
+    c.change(e, *canvas, *panel, *element);
+    e.Step(1 / 60.0f);
+    const engine::Vec3 at = element->GetTransform().Position();
+    EXPECT_NEAR(at.x, c.elementAt.x, 1e-3f);
+    EXPECT_NEAR(at.y, c.elementAt.y, 1e-3f);
+    // The pass leaves nothing marked (its own moves mark nothing), so the next frame, a quiet
+    // one, does no layout work.
+    EXPECT_FALSE(canvas->GetComponent<RectTransform>()->NeedsLayout());
+  }
+}

@@ -168,7 +168,8 @@ def unlock():
         label("Title", "MAKE IT GOLDEN?", 60, INK, 860, 90, 0, 180),
         node("Golden", [at(-290, 20, 200, 200), image("#FFFFFF", "Hand2Golden", raycast=False, aspect=True)],
              [node("Spawn", [at(0, 0, 10, 10)])]),
-        video_button("Golden", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 70, 460, 130, ORANGE,
+        # Named apart from the picture beside it, so a finger (or a script) finds the button.
+        video_button("GoldenVideo", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 70, 460, 130, ORANGE,
                      target=ROOT + "/UnlockPanelParent"),
         button("Equip", "EQUIP", "OpenEquipToPanel", 110, -70, 460, 110, BLUE, target=ROOT + "/UnlockPanelParent"),
         button("NoThanks", "NO, THANKS", "GoldenHandPanelNoThanksClicked", 0, -185, 420, 86, GREY,
@@ -344,7 +345,9 @@ def screens():
     normal = win("WinScreen", "LEVEL COMPLETE", "StopMultiplyClick", no_thanks="NoThanksClickedWinScreen")
     boss = win("BossWinScreen", "BOSS DEFEATED!", "StopMultiplyClickAfterBoss", next_world=True)
     bonus = win("BonusWinScreen", "BONUS COMPLETE", "StopMultiplyClickBonusLevel", no_thanks="NoThanksClickedBonusLevel")
-    return [normal, boss, bonus, *unlock(), rate(), market()]
+    # The unlock panel and its golden showcase are drawn over the market: a hand finished or
+    # turned golden in the market is celebrated, and its offer answered, above the cards.
+    return [normal, boss, bonus, rate(), market(), *unlock()]
 
 
 def support():

@@ -176,8 +176,8 @@ void CarkController::Apply(Screen screen) {
     panel->Open();
     return;
   }
-  // The wallet receives the total the screen shows.
-  ui->FlyTallyToCounter(0, nullptr);
+  // The wallet receives the product the wheel won, not the tally with its base.
+  ui->FlyTallyToCounter(0, nullptr, static_cast<float>(base * m));
   if (rewardCoinText) rewardCoinText->SetText(std::to_string(base * m));
 }
 

@@ -319,11 +319,21 @@ void UIManagerGorvane::LoadMultiplierCark() {
 // --- Flights and the map ----------------------------------------------------------------------------
 
 void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
+  const GameDatasGorvane* data = Record();
+  if (!data) return;
+  FlyTallyToCounter(stage, from, static_cast<float>(data->collectedBoltCountInGame));
+}
+
+void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from, float amount) {
   GameDatasGorvane* data = Record();
   if (!data) return;
+  // The part of the shown tally that a multiplier does not pay leaves it as the multiplier's
+  // own booking, so the settlement stays a move between accounts.
+  auto& ledger = GetEngine().Service<BoltLedger>();
+  const int paid = static_cast<int>(amount);
+  if (paid != data->collectedBoltCountInGame) ledger.SetTally(*data, paid, BoltCause::Multiplier);
   const float tally = static_cast<float>(data->collectedBoltCountInGame);
   // Booked when the flight starts: the tally is then in the wallet, the bolts only show it.
-  auto& ledger = GetEngine().Service<BoltLedger>();
   ledger.SetTally(*data, 0, BoltCause::Settlement);
   ledger.Wallet(*data, tally, BoltCause::Settlement);
   if (!boltMoveController) {

@@ -102,10 +102,11 @@ TEST_F(CarkTest, ASpinByVideoThenItsPayoutOnce) {
   EXPECT_EQ(wheel->rewardCoinText->GetText(), "300");
   EXPECT_EQ(data->collectedBoltCountInGame, 100) << "the free display changes nothing";
   wheel->ActiveRewardUI();
-  EXPECT_EQ(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 400);
+  EXPECT_EQ(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 300);
   wheel->ActiveRewardUI();
   Step(3);
-  EXPECT_FLOAT_EQ(data->boltCount, 400) << "the total shown, once";
+  EXPECT_FLOAT_EQ(data->boltCount, 300) << "the product won, once";
+  EXPECT_EQ(wheel->rewardCoinText->GetText(), "300");
   EXPECT_EQ(ui->fadeCount, 1);
   ExpectBooksBalance("wheel");
 

@@ -75,8 +75,10 @@ def backing(offer_y):
 
 def wheel(owner, decline):
     """The older spin wheel (hidden; only the older win operations show it)."""
+    # Segment k is drawn 45k degrees anticlockwise from the top: the wheel stops turned by
+    # -45k (clockwise), which brings it under the pointer.
     face = node("Face", [at(0, 0, 360, 360), image("#FFFFFF", "Wheel", raycast=False)],
-                [node("M%d" % k, [at(round(140 * math.sin(math.radians(45 * k)), 1), round(140 * math.cos(math.radians(45 * k)), 1), 80, 50),
+                [node("M%d" % k, [at(round(-140 * math.sin(math.radians(45 * k)), 1) + 0.0, round(140 * math.cos(math.radians(45 * k)), 1), 80, 50),
                                    text("x%d" % v, 36, "#FFFFFF")]) for k, v in enumerate([5, 2, 5, 4, 3, 2, 3, 4])])
     return node("Wheel", [at(0, -130, 900, 560),
                           {"type": "CarkController", "fields": {

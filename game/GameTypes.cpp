@@ -101,6 +101,7 @@
 #include "game/screens/FillHandController.h"
 #include "game/screens/MultiplyBarController.h"
 #include "game/screens/Rate.h"
+#include "game/screens/ToastAnimEvent.h"
 #include "game/screens/UnlockPanelParent.h"
 // arms: older components that scenes and templates may still carry
 #include "game/arms/ArmController.h"
@@ -239,6 +240,7 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<MultiplyBarController>();
   r.Register<Rate>();
   r.Register<UnlockPanelParent>();
+  r.Register<ToastAnimEvent>();
   // robots: spawn points, bosses' jump points, scenery robots, markers and greybox skinning
   r.Register<RobotSpawnerNew>();
   r.Register<BossJumpPoints>();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the level interface (the GameUI subtree of content/Resources/ZefkoPrefabGorvane.json),
-laid out on the 1080x1920 reference canvas. Its pictures (UI/Sprites/) are drawn by
+laid out on the 1080x1920 reference canvas, and the toasts' animation (Animations/Toast). Its pictures (UI/Sprites/) are drawn by
 scripts/make_icons.py: panels and buttons are nine-sliced white frames tinted by their image
 colour, icons are white on transparent. Run from the repository root after changing the
 layout; the output is committed."""
@@ -199,11 +199,14 @@ def screens():
         button("Skip", "SKIP LEVEL", "SkipLevelBtn", 0, -240, 560, 150, BLUE, children=[
             node("Video", [at(-220, 4, 76, 60), image("#FFFFFF", "Button", sliced=True)], [node("Play", [full(), text(">", 46, BLUE)])])]),
     ])])
-    # A toast only tells: nothing of it takes a press meant for the panel under it.
+    # A toast only tells: nothing of it takes a press meant for the panel under it, and it
+    # shows for a moment and goes (Animations/Toast, restarted each time it is shown).
     quiet = lambda t: dict(t, fields=dict(t["fields"], raycastTarget=False))
-    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
+    show_and_fade = [{"type": "Animator", "fields": {"controller": {"resource": "Animations/Toast"}, "updateMode": 1}},
+                     {"type": "ToastAnimEvent"}]
+    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)] + show_and_fade, [
         node("Text", [full(), quiet(text("", 52, "#FFFFFF"))])], active=False)
-    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
+    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)] + show_and_fade, [
         node("Label", [full(), quiet(text("AD IS NOT READY!", 52, "#FFFFFF"))])], active=False)
     done = button("DoneButton", "DONE", "DoneButtonClicked", 0, 200, 480, 150, GREEN, active=False)
     done["components"][0] = at(0, 200, 480, 150, (0.5, 0))
@@ -215,6 +218,23 @@ def screens():
             button("Next", "NEXT LEVEL", "AfterLabNextLevelButton", 0, -250, 560, 150, GREEN),
         ])])
     return [pause, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"), done, toast, toast2]
+
+
+TOAST_ANIMATION = "content/Resources/Animations/Toast.json"
+
+
+def toast_controller():
+    """The toasts' one state, played from the start each time a toast is shown: it pops in,
+    holds while it can be read, shrinks away and switches its toast off (in real time, so a
+    toast over a paused game goes too)."""
+    def key(t, s):
+        return {"time": t, "value": [s, s, 1]}
+    clip = {"name": "ShowAndFade", "length": 3.0, "loop": False,
+            "events": [{"time": 3.0, "functionName": "HideToast"}],
+            "tracks": [{"path": "", "property": 2,
+                        "keys": [key(0, 0.6), key(0.12, 1.06), key(0.22, 1.0), key(2.7, 1.0), key(3.0, 0.0)]}]}
+    return {"asset": "AnimatorController", "fields": {"parameters": [], "layers": [
+        {"name": "Base", "defaultWeight": 1, "defaultState": "ShowAndFade", "states": [{"name": "ShowAndFade", "clip": clip}]}]}}
 
 
 def support():
@@ -307,6 +327,9 @@ def main():
     ui["children"] = children
     with open(HUB, "w") as f:
         json.dump(hub, f, indent=2)
+        f.write("\n")
+    with open(TOAST_ANIMATION, "w") as f:
+        json.dump(toast_controller(), f, indent=2)
         f.write("\n")
 
 

@@ -30,13 +30,14 @@ class MarketByTouch : public EconomyRig {
  protected:
   /// The start screen of level 3 with `wallet` bolts and the next hand at `paid` of 500, the
   /// market opened by its button.
-  void OpenByTouch(float wallet, float paid) {
+  void OpenByTouch(float wallet, float paid, const std::function<void(game::GameDatasGorvane&)>& more = {}) {
     Boot(economytest::kAdsReady, [&](game::GameDatasGorvane& d) {
       d.levelInd = 3;
       d.boltCount = wallet;
       d.machineHandData[kDrill].buyPrice = 500;
       d.machineHandData[kDrill].amountSpendPrice = paid;
       d.marketTutorialIsDone = true;
+      if (more) more(d);
     });
     // The level's black fade has opened by the time a player can press anything.
     engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
@@ -117,6 +118,33 @@ TEST_F(MarketByTouch, TheGoldenVideoOnAnEquippedHandIsSeenAboveTheMarket) {
   EXPECT_TRUE(data->machineHandData[0].isUpgraded);
   ASSERT_TRUE(Tap(*e, At("Market/Panel/Close")));
   EXPECT_FALSE(market->IsOpen());
+}
+
+// A hand won in the chest room out of market order (the sixth card's) while the third card's
+// hand is still for sale, the next-hand index raised past it as the room does.
+TEST_F(MarketByTouch, AHandWonOutOfOrderShowsAsOwnedAndTheHandBeforeItIsStillSold) {
+  constexpr int kWon = 4;  // the sixth card
+  OpenByTouch(300, 0, [](game::GameDatasGorvane& d) {
+    d.machineHandData[kWon].isUnlocked = true;
+    d.machineHandData[kWon].amountSpendPrice = static_cast<float>(d.machineHandData[kWon].buyPrice);
+    d.unlockedIndex = 3;
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(static_cast<int>(Card(5)->type), kWon);
+  Step(2.5f);  // the deposit
+  EXPECT_EQ(data->unlockedIndex, 2) << "the next hand is the first one still locked";
+  EXPECT_NEAR(Paid(kDrill), 300, 0.01) << "the wallet went into the hand for sale";
+  EXPECT_NEAR(data->boltCount, 0, 0.01);
+  EXPECT_FALSE(Shown(&Card(3)->adButton->GetObject()) || Shown(&Card(3)->unlockNowBtn->GetObject())) << "the card after it is not next";
+  EXPECT_FALSE(Shown(&Card(5)->lockImage->GetObject())) << "the won hand is not shown locked";
+  EXPECT_FLOAT_EQ(Card(5)->handImage->FillAmount(), 1);
+  ASSERT_TRUE(Tap(*e, Card(5)->useButtons->GetObject())) << "and can be equipped";
+  ASSERT_TRUE(Tap(*e, At("Market/EquipPanel/Panel/RightArm")));
+  EXPECT_EQ(data->rightHandId, kWon);
+  Step(0.6f);
+  ASSERT_TRUE(Tap(*e, At("Market/Panel/Close")));
+  EXPECT_FALSE(market->IsOpen());
+  ExpectBooksBalance("after the market");
 }
 
 }  // namespace

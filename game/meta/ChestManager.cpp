@@ -398,6 +398,16 @@ void ChestManager::LoseItClicked() {
   Log().Info("Chest room: left");
   std::function<void()> road = std::move(afterLeaving_);
   afterLeaving_ = nullptr;
+  // A room opened by a win-screen handler comes after the win screen paid the level out: its
+  // bolts would wait in the tally for a payout that never comes, and the next level starts the
+  // tally afresh. They go to the wallet as the player leaves.
+  if (road && data->collectedBoltCountInGame > 0) {
+    auto& ledger = GetEngine().Service<BoltLedger>();
+    const int won = data->collectedBoltCountInGame;
+    ledger.SetTally(*data, 0, BoltCause::Settlement);
+    ledger.Wallet(*data, static_cast<float>(won), BoltCause::Settlement);
+    Log().Info("Chest room: " + std::to_string(won) + " bolts to the wallet on leaving");
+  }
   if (ui) {
     ui->UpdateBoltCountText();
     ui->RefreshKeyIcons();

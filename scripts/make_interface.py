@@ -110,9 +110,11 @@ def ref(path, component=None):
 
 
 def hud():
-    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), frame(HUD_BACK)], [
-        node("Icon", [rt((0, 0.5), (0, 0.5), (80, 80), (60, 0)), image("#FFFFFF", "Bolt", aspect=True)]),
-        node("Count", [rt((0, 0), (1, 1), (-130, 0), (55, 0)), text("0", 64, "#FFFFFF", 3)]),
+    # Drawn over the screens (see main), so it takes no press meant for them.
+    quiet = lambda t: dict(t, fields=dict(t["fields"], raycastTarget=False))
+    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), frame(HUD_BACK, raycast=False)], [
+        node("Icon", [rt((0, 0.5), (0, 0.5), (80, 80), (60, 0)), image("#FFFFFF", "Bolt", raycast=False, aspect=True)]),
+        node("Count", [rt((0, 0), (1, 1), (-130, 0), (55, 0)), quiet(text("0", 64, "#FFFFFF", 3))]),
     ])
     level = node("LevelHolder", [at(0, -90, 300, 100, (0.5, 1)), frame(HUD_BACK)], [
         node("Label", [full(), text("Lvl.1", 60, "#FFFFFF")]),
@@ -238,12 +240,18 @@ def toast_controller():
 
 
 def support():
+    # The flying bolts of the payout and of the hand fills are copies of this picture; they
+    # take no presses meant for the screen under them.
+    bolt = node("FlyingBolt", [at(0, 0, 56, 56), image("#FFFFFF", "Bolt", raycast=False, aspect=True)], active=False)
     return [
         node("BoltSpawnPoint", [at(0, 300, 10, 10)]),
+        node("BoltTemplates", [at(0, 0, 10, 10)], [bolt], active=False),
         node("PayoutFlight", [at(0, 0, 10, 10), {"type": "BoltMoveController2D", "fields": {
-            "gameUImanager": ref("", "UIManagerGorvane"), "boltSpawnPoint": ref("BoltSpawnPoint"), "spawnCount": 20}}]),
+            "gameUImanager": ref("", "UIManagerGorvane"), "boltPrefab": ref("BoltTemplates/FlyingBolt"),
+            "boltSpawnPoint": ref("BoltSpawnPoint"), "spawnCount": 20}}]),
         node("HandFillFlight", [at(0, 0, 10, 10), {"type": "BoltMoveController2D_New", "fields": {
-            "gameUImanager": ref("", "UIManagerGorvane"), "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
+            "gameUImanager": ref("", "UIManagerGorvane"), "boltPrefab": ref("BoltTemplates/FlyingBolt"),
+            "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
         # Last, so the scene-change tint covers everything else.
         node("SceneChangeEffect", [full(), image("#60606000", raycast=False)], active=False),
     ]
@@ -316,8 +324,13 @@ def main():
     for m in modules:
         # before the done button and the two toasts, which stay on top
         level_screens[-3:-3] = m.screens()
-    # A module's hud() items sit with the heads-up display, under every screen.
+    # A module's hud() items sit with the heads-up display, under every screen. The wallet
+    # counter is the exception: the win screens' bolts fly into it, so it is drawn over them
+    # (the screens that cover the whole view hide it while they are open).
     hud_items = hud() + [item for m in modules if hasattr(m, "hud") for item in m.hud()]
+    counter = next(c for c in hud_items if c["name"] == "BoltKeeper")
+    hud_items.remove(counter)
+    level_screens[-3:-3] = [counter]
     children = hud_items + level_screens + support()
     for m in modules:
         children[-1:-1] = m.support()

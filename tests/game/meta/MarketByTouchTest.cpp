@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/levels/BoltMoveController2D_New.h"
 #include "engine/ui/ObjectPath.h"
 #include "game/meta/MarketController.h"
 #include "game/meta/MarketHandItem.h"
@@ -131,6 +133,23 @@ TEST_F(MarketByTouch, AHandWonOutOfOrderShowsAsOwnedAndTheHandBeforeItIsStillSol
   });
   if (HasFatalFailure()) return;
   ASSERT_EQ(static_cast<int>(Card(5)->type), kWon);
+  // The deposit's bolts are the wallet's bolt picture, and take no press.
+  const auto flying = [&] {
+    std::vector<const engine::ui::Image*> out;
+    for (const auto* pool : {&ui->boltMoveController_New->pooledBolts, &ui->boltMoveController_New->pooledBolts2}) {
+      for (const auto& b : *pool) {
+        if (b && b->GetObject().ActiveInHierarchy()) out.push_back(b->GetObject().GetComponent<engine::ui::Image>());
+      }
+    }
+    return out;
+  };
+  StepUntil([&] { return !flying().empty(); }, 1.0f);
+  ASSERT_FALSE(flying().empty());
+  for (const engine::ui::Image* picture : flying()) {
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetSprite(), ui->boltIcon->GetComponent<engine::ui::Image>()->GetSprite());
+    EXPECT_FALSE(picture->RaycastTarget());
+  }
   Step(2.5f);  // the deposit
   EXPECT_EQ(data->unlockedIndex, 2) << "the next hand is the first one still locked";
   EXPECT_NEAR(Paid(kDrill), 300, 0.01) << "the wallet went into the hand for sale";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "game/levels/BoltMoveController2D.h"
 #include "game/screens/FillHandController.h"
@@ -167,14 +168,33 @@ TEST_F(MultiplyBarTest, TheClaimButtonsFigureIsWhatFliesAndWhatTheWalletGets) {
     const std::string stop = std::string("ZefkoPrefabGorvane/GameUI/") + r.screen + "/Panel/Multiplier/Stop";
     const std::string figure = engine::ui::FindByPath(*e, stop + "/Coin")->GetComponent<engine::ui::Text>()->GetText();
     EXPECT_EQ(figure, "600") << "the claim shows the tally times the cell";
+    e->Service<engine::ui::UiEventSystem>().LayoutPass();
+    EXPECT_TRUE(gametest::DrawnAbove(*e, "ZefkoPrefabGorvane/GameUI/BoltKeeper", std::string("ZefkoPrefabGorvane/GameUI/") + r.screen))
+        << "the counter the bolts fly into is in view";
     ASSERT_TRUE(gametest::Tap(*e, stop));
     Step(1.3f);  // the stop's delay, the video and its reward
     if (r.locked) {
       EXPECT_EQ(PanelFor(r.level)->ernedBoltText->GetText(), "800") << "the panel takes the tally with its base";
       continue;
     }
-    Step(1.0f);  // the normal screen flies a second after the reward
+    // The normal screen flies a second after the reward, the others at once.
+    const auto flying = [&] {
+      int n = 0;
+      for (const auto& b : ui->boltMoveController->bolts) n += b && b->GetObject().ActiveInHierarchy();
+      return n;
+    };
+    StepUntil([&] { return flying() > 0; }, 1.5f);
     EXPECT_FLOAT_EQ(ui->boltMoveController->boltRewardTotalPrice, 600) << "the bolts that fly";
+    // Each is the bolt picture of the counter they fly into, and takes no press.
+    const auto bolt = ui->boltIcon->GetComponent<engine::ui::Image>()->GetSprite();
+    EXPECT_GT(flying(), 0);
+    for (const auto& b : ui->boltMoveController->bolts) {
+      if (!b || !b->GetObject().ActiveInHierarchy()) continue;
+      const auto* picture = b->GetObject().GetComponent<engine::ui::Image>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->GetSprite(), bolt);
+      EXPECT_FALSE(picture->RaycastTarget());
+    }
     Step(3.0f);
     EXPECT_FLOAT_EQ(data->boltCount, 50 + 600) << "the wallet gets the figure shown";
     EXPECT_EQ(ui->boltCountText->GetText(), "650");

@@ -280,7 +280,7 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void LevelCompletedSimpleBossLevel();
 
   // --- Game over ------------------------------------------------------------------------------
-  void GameOver(bool isTimeOut);
+  void GameOver(int colorInd);
   void RetryBtn();
   void RetryLevelExecute();
   void SkipLevelBtn();

@@ -663,7 +663,7 @@ void UIManagerGorvane::LevelCompletedSimpleBossLevel() {
 
 // --- Game over ------------------------------------------------------------------------------------
 
-void UIManagerGorvane::GameOver(bool) {
+void UIManagerGorvane::GameOver(int) {
   // One outcome per level: a late fail report never opens game over over a win.
   if (HasOutcome()) return;
   GameDatasGorvane* data = Record();

@@ -333,8 +333,8 @@ void ChestManager::Get3Keys() {
   UIManagerGorvane* ui = Ui();
   if (!ui || !isActive) return;
   const std::string level = AnalyticsEvents::LevelIdText(ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_earn_chest_key", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "EarnChestKeyClick", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_earn_chest_key", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "EarnChestKeyClick", {{"levelId", level}});
   AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "RewardedVideo", kPlacement);
   RewardedVideo v;
   v.placement = kPlacement;
@@ -389,8 +389,8 @@ void ChestManager::LoseItClicked() {
   isActive = false;
   isSetUp_ = false;
   data->keyCount = 0;
-  AnalyticsEvents::SendLevelId(GetEngine(), "ChestNoThanksClick",
-                               AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0));
+  AnalyticsEvents::Send(GetEngine(), "ChestNoThanksClick",
+                        {{"levelId", AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0)}});
   Show(ChestBlackPanelFadeOut, false);
   Show(ChestBlackPanelFadeIn, true);
   if (auto* body = GetEngine().FindObjectOfType<PlayerController>()) body->tempKeyCount = data->keyCount;

@@ -430,8 +430,8 @@ void MarketController::Video(int id, int kind) {
   static const char* kPlacement[] = {"R_HandPartialUnlockMarket", "R_HandFullUnlockMarket", "R_GoldenHandMarket"};
   static const char* kPlace[] = {"HandPartialUnlockMarket", "HandFullUnlockMarket", "GoldenHandMarket"};
   const std::string level = LevelIdText();
-  AnalyticsEvents::SendLevelId(GetEngine(), kClick1[kind], level);
-  AnalyticsEvents::SendLevelId(GetEngine(), kClick2[kind], level);
+  AnalyticsEvents::Send(GetEngine(), kClick1[kind], {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), kClick2[kind], {{"levelId", level}});
   placementType = kPlacement[kind];
   if (kind == kGolden) makeGoldenItemIndex = id;
   AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "RewardedVideo", placementType);
@@ -523,7 +523,7 @@ void MarketController::Grant(int id, int kind) {
 
 void MarketController::HandUseButtonClicked(int id) {
   if (stopClick) return;
-  AnalyticsEvents::SendLevelId(GetEngine(), "HandUseButtonClickedMarket", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "HandUseButtonClickedMarket", {{"levelId", LevelIdText()}});
   currentUseBtnIndex = id;
   const GameDatasGorvane* data = Record();
   const GameConfigGorvane* config = Config();

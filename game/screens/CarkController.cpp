@@ -53,8 +53,8 @@ void CarkController::Spin(int i) {
   }
   spinPlace = i;
   const std::string level = AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_spin", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "SpinBtnClicked", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_spin", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "SpinBtnClicked", {{"levelId", level}});
   placementType = "R_Spin";
   ShowRewardedTirnel(placementType);
 }

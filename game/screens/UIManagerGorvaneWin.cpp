@@ -695,7 +695,7 @@ void UIManagerGorvane::RetryBtn() {
   if (isFailFlowRunning) return;
   isFailFlowRunning = true;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  AnalyticsEvents::SendLevelId(GetEngine(), "RetryBtnClicked", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "RetryBtnClicked", {{"levelId", LevelIdText()}});
   const GameDatasGorvane* data = Record();
   if (!data || RemoteConfigValues::Of(GetEngine()).INT_StartLevel >= data->levelInd) {
     RetryLevelExecute();
@@ -724,8 +724,8 @@ void UIManagerGorvane::RetryLevelExecute() {
 void UIManagerGorvane::SkipLevelBtn() {
   if (isFailFlowRunning) return;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_skip_level", LevelIdText());
-  AnalyticsEvents::SendLevelId(GetEngine(), "SkipLevelBtnClicked", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_skip_level", {{"levelId", LevelIdText()}});
+  AnalyticsEvents::Send(GetEngine(), "SkipLevelBtnClicked", {{"levelId", LevelIdText()}});
   placementType = "R_SkipLevel";
   // Until the video is over the retry waits; without a video both controls are live again.
   isFailFlowRunning = true;

@@ -137,7 +137,8 @@ def win(name, title, stop_method, no_thanks=None, next_world=False):
                             target=ROOT + "/" + name, active=False))
     bar = multiplier(name, stop_method)
     # The card itself is bare: its header (title and bolts) and each offer carry their own plate.
-    card = node("Panel", [at(0, 440, 940, 820)], [
+    # Its top stays under the wallet counter in the corner, which its bolts fly into.
+    card = node("Panel", [at(0, 380, 940, 820)], [
         node("Header", [at(0, 260, 940, 300), frame(PANEL, raycast=False)]),
         label("Title", title, 84, INK, 880, 120, 0, 330),
         bolt_row("Bolts", 200),

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/BoltMoveController2D.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/MultiplyBarController.h"
@@ -171,6 +172,12 @@ TEST_F(MultiplyBarTest, TheClaimButtonsFigureIsWhatFliesAndWhatTheWalletGets) {
     e->Service<engine::ui::UiEventSystem>().LayoutPass();
     EXPECT_TRUE(gametest::DrawnAbove(*e, "ZefkoPrefabGorvane/GameUI/BoltKeeper", std::string("ZefkoPrefabGorvane/GameUI/") + r.screen))
         << "the counter the bolts fly into is in view";
+    const engine::ui::Rect counter = ui->boltKeeper->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::ui::Rect title =
+        engine::ui::FindByPath(*e, std::string("ZefkoPrefabGorvane/GameUI/") + r.screen + "/Panel/Title")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_LE(title.y + title.height, counter.y) << "and the card's title is below it, not under it";
+    EXPECT_TRUE(gametest::DrawnAbove(*e, std::string("ZefkoPrefabGorvane/GameUI/") + r.screen, "ZefkoPrefabGorvane/GameUI/FreeCash"))
+        << "the free cash stays under the card";
     ASSERT_TRUE(gametest::Tap(*e, stop));
     Step(1.3f);  // the stop's delay, the video and its reward
     if (r.locked) {

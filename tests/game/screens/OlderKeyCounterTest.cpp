@@ -37,9 +37,10 @@ class OlderKeyCounterTest : public ::testing::Test {
     const auto at = [](float x, float y) { return uitest::Placement{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {x, y}, {200, 100}}; };
     for (int i = 0; i < 3; ++i) counter->KeysImage.emplace_back(uitest::MakeImage(*e, "Key" + std::to_string(i), canvas, at(-250.0f + 250 * i, 600)));
     counter->GemText = uitest::MakeRect(*e, "Gems", canvas, at(0, 400))->AddComponent<engine::ui::Text>();
+    UIManager* c = counter;
     const auto bind = [&](const char* name, float y, void (UIManager::*fn)()) {
       engine::ui::Button* b = uitest::MakeButton(*e, name, canvas, at(0, y));
-      b->AddListener(counter, [this, fn] { (counter->*fn)(); });
+      b->AddListener(c, [c, fn] { (c->*fn)(); });
       return &b->GetObject();
     };
     bind("Add", 100, &UIManager::AddKeys);

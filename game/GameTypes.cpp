@@ -102,6 +102,8 @@
 #include "game/screens/FillHandController.h"
 #include "game/screens/MultiplyBarController.h"
 #include "game/screens/Rate.h"
+#include "game/screens/ToastAnimEvent.h"
+#include "game/screens/UIManager.h"
 #include "game/screens/UnlockPanelParent.h"
 // arms: older components that scenes and templates may still carry
 #include "game/arms/ArmController.h"
@@ -240,6 +242,8 @@ void RegisterGameTypes(engine::ComponentRegistry& r) {
   r.Register<MultiplyBarController>();
   r.Register<Rate>();
   r.Register<UnlockPanelParent>();
+  r.Register<ToastAnimEvent>();
+  r.Register<UIManager>();
   // robots: spawn points, bosses' jump points, scenery robots, markers and greybox skinning
   r.Register<RobotSpawnerNew>();
   r.Register<BossJumpPoints>();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the level interface (the GameUI subtree of content/Resources/ZefkoPrefabGorvane.json),
-laid out on the 1080x1920 reference canvas. Its pictures (UI/Sprites/) are drawn by
+laid out on the 1080x1920 reference canvas, and the toasts' animation (Animations/Toast). Its pictures (UI/Sprites/) are drawn by
 scripts/make_icons.py: panels and buttons are nine-sliced white frames tinted by their image
 colour, icons are white on transparent. Run from the repository root after changing the
 layout; the output is committed."""
@@ -110,9 +110,11 @@ def ref(path, component=None):
 
 
 def hud():
-    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), frame(HUD_BACK)], [
-        node("Icon", [rt((0, 0.5), (0, 0.5), (80, 80), (60, 0)), image("#FFFFFF", "Bolt", aspect=True)]),
-        node("Count", [rt((0, 0), (1, 1), (-130, 0), (55, 0)), text("0", 64, "#FFFFFF", 3)]),
+    # Drawn over the screens (see main), so it takes no press meant for them.
+    quiet = lambda t: dict(t, fields=dict(t["fields"], raycastTarget=False))
+    bolt_keeper = node("BoltKeeper", [rt((1, 1), (1, 1), (340, 110), (-40, -60), (1, 1)), frame(HUD_BACK, raycast=False)], [
+        node("Icon", [rt((0, 0.5), (0, 0.5), (80, 80), (60, 0)), image("#FFFFFF", "Bolt", raycast=False, aspect=True)]),
+        node("Count", [rt((0, 0), (1, 1), (-130, 0), (55, 0)), quiet(text("0", 64, "#FFFFFF", 3))]),
     ])
     level = node("LevelHolder", [at(0, -90, 300, 100, (0.5, 1)), frame(HUD_BACK)], [
         node("Label", [full(), text("Lvl.1", 60, "#FFFFFF")]),
@@ -199,11 +201,14 @@ def screens():
         button("Skip", "SKIP LEVEL", "SkipLevelBtn", 0, -240, 560, 150, BLUE, children=[
             node("Video", [at(-220, 4, 76, 60), image("#FFFFFF", "Button", sliced=True)], [node("Play", [full(), text(">", 46, BLUE)])])]),
     ])])
-    # A toast only tells: nothing of it takes a press meant for the panel under it.
+    # A toast only tells: nothing of it takes a press meant for the panel under it, and it
+    # shows for a moment and goes (Animations/Toast, restarted each time it is shown).
     quiet = lambda t: dict(t, fields=dict(t["fields"], raycastTarget=False))
-    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
+    show_and_fade = [{"type": "Animator", "fields": {"controller": {"resource": "Animations/Toast"}, "updateMode": 1}},
+                     {"type": "ToastAnimEvent"}]
+    toast = node("Toast", [at(0, 300, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)] + show_and_fade, [
         node("Text", [full(), quiet(text("", 52, "#FFFFFF"))])], active=False)
-    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)], [
+    toast2 = node("ToastBonus", [at(0, 500, 880, 120, (0.5, 0)), frame("#1E2530E6", raycast=False)] + show_and_fade, [
         node("Label", [full(), quiet(text("AD IS NOT READY!", 52, "#FFFFFF"))])], active=False)
     done = button("DoneButton", "DONE", "DoneButtonClicked", 0, 200, 480, 150, GREEN, active=False)
     done["components"][0] = at(0, 200, 480, 150, (0.5, 0))
@@ -217,13 +222,36 @@ def screens():
     return [pause, over, lab("LabMap", "THE LAB"), lab("LabMap2", "THE BIG LAB"), done, toast, toast2]
 
 
+TOAST_ANIMATION = "content/Resources/Animations/Toast.json"
+
+
+def toast_controller():
+    """The toasts' one state, played from the start each time a toast is shown: it pops in,
+    holds while it can be read, shrinks away and switches its toast off (in real time, so a
+    toast over a paused game goes too)."""
+    def key(t, s):
+        return {"time": t, "value": [s, s, 1]}
+    clip = {"name": "ShowAndFade", "length": 3.0, "loop": False,
+            "events": [{"time": 3.0, "functionName": "HideToast"}],
+            "tracks": [{"path": "", "property": 2,
+                        "keys": [key(0, 0.6), key(0.12, 1.06), key(0.22, 1.0), key(2.7, 1.0), key(3.0, 0.0)]}]}
+    return {"asset": "AnimatorController", "fields": {"parameters": [], "layers": [
+        {"name": "Base", "defaultWeight": 1, "defaultState": "ShowAndFade", "states": [{"name": "ShowAndFade", "clip": clip}]}]}}
+
+
 def support():
+    # The flying bolts of the payout and of the hand fills are copies of this picture; they
+    # take no presses meant for the screen under them.
+    bolt = node("FlyingBolt", [at(0, 0, 56, 56), image("#FFFFFF", "Bolt", raycast=False, aspect=True)], active=False)
     return [
         node("BoltSpawnPoint", [at(0, 300, 10, 10)]),
+        node("BoltTemplates", [at(0, 0, 10, 10)], [bolt], active=False),
         node("PayoutFlight", [at(0, 0, 10, 10), {"type": "BoltMoveController2D", "fields": {
-            "gameUImanager": ref("", "UIManagerGorvane"), "boltSpawnPoint": ref("BoltSpawnPoint"), "spawnCount": 20}}]),
+            "gameUImanager": ref("", "UIManagerGorvane"), "boltPrefab": ref("BoltTemplates/FlyingBolt"),
+            "boltSpawnPoint": ref("BoltSpawnPoint"), "spawnCount": 20}}]),
         node("HandFillFlight", [at(0, 0, 10, 10), {"type": "BoltMoveController2D_New", "fields": {
-            "gameUImanager": ref("", "UIManagerGorvane"), "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
+            "gameUImanager": ref("", "UIManagerGorvane"), "boltPrefab": ref("BoltTemplates/FlyingBolt"),
+            "poolSpawnPoint": ref("BoltSpawnPoint"), "poolSpawnCount": 40}}]),
         # Last, so the scene-change tint covers everything else.
         node("SceneChangeEffect", [full(), image("#60606000", raycast=False)], active=False),
     ]
@@ -296,8 +324,13 @@ def main():
     for m in modules:
         # before the done button and the two toasts, which stay on top
         level_screens[-3:-3] = m.screens()
-    # A module's hud() items sit with the heads-up display, under every screen.
+    # A module's hud() items sit with the heads-up display, under every screen. The wallet
+    # counter is the exception: the win screens' bolts fly into it, so it is drawn over them
+    # (the screens that cover the whole view hide it while they are open).
     hud_items = hud() + [item for m in modules if hasattr(m, "hud") for item in m.hud()]
+    counter = next(c for c in hud_items if c["name"] == "BoltKeeper")
+    hud_items.remove(counter)
+    level_screens[-3:-3] = [counter]
     children = hud_items + level_screens + support()
     for m in modules:
         children[-1:-1] = m.support()
@@ -307,6 +340,9 @@ def main():
     ui["children"] = children
     with open(HUB, "w") as f:
         json.dump(hub, f, indent=2)
+        f.write("\n")
+    with open(TOAST_ANIMATION, "w") as f:
+        json.dump(toast_controller(), f, indent=2)
         f.write("\n")
 
 

@@ -75,8 +75,10 @@ def backing(offer_y):
 
 def wheel(owner, decline):
     """The older spin wheel (hidden; only the older win operations show it)."""
+    # Segment k is drawn 45k degrees anticlockwise from the top: the wheel stops turned by
+    # -45k (clockwise), which brings it under the pointer.
     face = node("Face", [at(0, 0, 360, 360), image("#FFFFFF", "Wheel", raycast=False)],
-                [node("M%d" % k, [at(round(140 * math.sin(math.radians(45 * k)), 1), round(140 * math.cos(math.radians(45 * k)), 1), 80, 50),
+                [node("M%d" % k, [at(round(-140 * math.sin(math.radians(45 * k)), 1) + 0.0, round(140 * math.cos(math.radians(45 * k)), 1), 80, 50),
                                    text("x%d" % v, 36, "#FFFFFF")]) for k, v in enumerate([5, 2, 5, 4, 3, 2, 3, 4])])
     return node("Wheel", [at(0, -130, 900, 560),
                           {"type": "CarkController", "fields": {
@@ -135,7 +137,8 @@ def win(name, title, stop_method, no_thanks=None, next_world=False):
                             target=ROOT + "/" + name, active=False))
     bar = multiplier(name, stop_method)
     # The card itself is bare: its header (title and bolts) and each offer carry their own plate.
-    card = node("Panel", [at(0, 440, 940, 820)], [
+    # Its top stays under the wallet counter in the corner, which its bolts fly into.
+    card = node("Panel", [at(0, 380, 940, 820)], [
         node("Header", [at(0, 260, 940, 300), frame(PANEL, raycast=False)]),
         label("Title", title, 84, INK, 880, 120, 0, 330),
         bolt_row("Bolts", 200),
@@ -168,7 +171,8 @@ def unlock():
         label("Title", "MAKE IT GOLDEN?", 60, INK, 860, 90, 0, 180),
         node("Golden", [at(-290, 20, 200, 200), image("#FFFFFF", "Hand2Golden", raycast=False, aspect=True)],
              [node("Spawn", [at(0, 0, 10, 10)])]),
-        video_button("Golden", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 70, 460, 130, ORANGE,
+        # Named apart from the picture beside it, so a finger (or a script) finds the button.
+        video_button("GoldenVideo", "GOLDEN", "GoldenHandUnlockButtonClicked", 110, 70, 460, 130, ORANGE,
                      target=ROOT + "/UnlockPanelParent"),
         button("Equip", "EQUIP", "OpenEquipToPanel", 110, -70, 460, 110, BLUE, target=ROOT + "/UnlockPanelParent"),
         button("NoThanks", "NO, THANKS", "GoldenHandPanelNoThanksClicked", 0, -185, 420, 86, GREY,
@@ -344,7 +348,9 @@ def screens():
     normal = win("WinScreen", "LEVEL COMPLETE", "StopMultiplyClick", no_thanks="NoThanksClickedWinScreen")
     boss = win("BossWinScreen", "BOSS DEFEATED!", "StopMultiplyClickAfterBoss", next_world=True)
     bonus = win("BonusWinScreen", "BONUS COMPLETE", "StopMultiplyClickBonusLevel", no_thanks="NoThanksClickedBonusLevel")
-    return [normal, boss, bonus, *unlock(), rate(), market()]
+    # The unlock panel and its golden showcase are drawn over the market: a hand finished or
+    # turned golden in the market is celebrated, and its offer answered, above the cards.
+    return [normal, boss, bonus, rate(), market(), *unlock()]
 
 
 def support():

@@ -14,9 +14,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/StarterEvent.h"
 #include "game/levels/PlayerPoints.h"
+#include "game/levels/ManagerJX.h"
 #include "game/levels/TurretController.h"
 #include "game/meta/MachineButtonClicker.h"
 #include "game/meta/MachineController.h"
+#include "game/meta/MarketController.h"
 
 namespace autoplay {
 
@@ -66,6 +68,16 @@ constexpr const char* kQuit = "ExitPanel/Quit";
 // often as the other buttons it would keep a long level (a boss fight) from ever ending.
 constexpr const char* kRestart = "RestartBtn";
 constexpr float kRestartKeep = 0.1f;
+// The market visit's buttons, and what it may press inside: the market's own and those of the
+// unlock panel and its golden showcase, which open over it.
+constexpr const char* kMarketButton = "MarketButton/Button";
+constexpr const char* kFreeCash = "FreeCash";
+constexpr const char* kMarketClose = "Market/Panel/Close";
+constexpr const char* kVisited[] = {"/GameUI/Market/", "/GameUI/UnlockPanel/", "/GameUI/GoldenUnlockPanel/"};
+constexpr float kFreeCashFirst = 0.5f;   // share of visits that take the free cash first
+constexpr double kVideoSeconds = 2.5;    // a rewarded video and its reward, with room to spare
+constexpr int kInsidePressesMax = 6;     // presses on the market's panels before the close
+constexpr int kVisitStepsMax = 40;       // a visit that has not ended by then leaves by the close
 
 int Find(const std::vector<ShownButton>& shown, const char* suffix) {
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -154,9 +166,85 @@ void Autoplayer::Decide(double unscaledTime) {
   }
 }
 
+bool Autoplayer::WantsVisit(const std::vector<ShownButton>& shown) {
+  game::ManagerJX* builder = game::ManagerJX::Instance(engine_);
+  if (!builder || builder == visitDecidedFor_ || Find(shown, kMarketButton) < 0) return false;
+  visitDecidedFor_ = builder;
+  return options_.marketVisits > 0 && rng_.Value01() < options_.marketVisits;
+}
+
+bool Autoplayer::MarketVisit(const std::vector<ShownButton>& shown, double now) {
+  if (visit_ == Visit::None) return false;
+  if (now < visitNext_) return true;
+  visitNext_ = now + options_.settleSeconds;
+  switch (visit_) {
+    case Visit::None:
+      return false;
+    case Visit::FreeCash:
+      visit_ = Visit::Open;
+      if (int i = Find(shown, kFreeCash); i >= 0) {
+        PressButton(shown[static_cast<size_t>(i)]);
+        visitNext_ = now + kVideoSeconds;
+        return true;
+      }
+      [[fallthrough]];
+    case Visit::Open:
+      if (int i = Find(shown, kMarketButton); i >= 0) {
+        visit_ = Visit::Inside;
+        visitPresses_ = rng_.Range(1, kInsidePressesMax + 1);
+        steps_ = 0;
+        PressButton(shown[static_cast<size_t>(i)]);
+        return true;
+      }
+      visit_ = Visit::None;  // the market button went away: no visit this time
+      return false;
+    case Visit::Inside:
+      break;
+  }
+  // Inside: the market, or a panel it opened, shows these buttons.
+  std::vector<const ShownButton*> inside;
+  const ShownButton* close = nullptr;
+  for (const ShownButton& b : shown) {
+    if (PathEndsWith(b.path, kMarketClose)) close = &b;
+    for (const char* area : kVisited) {
+      if (b.path.find(area) != std::string::npos && !PathEndsWith(b.path, kMarketClose)) inside.push_back(&b);
+    }
+  }
+  game::MarketController* market = game::MarketController::Instance(engine_);
+  const bool open = market && market->IsOpen();
+  if (!open && inside.empty()) {
+    visit_ = Visit::None;  // left: the start screen again
+    return false;
+  }
+  ++steps_;
+  // A panel over the market (the unlock panel, its golden offer, an equip choice) is answered
+  // with whichever of its buttons comes: its decline, its golden video, its equip, its back.
+  const bool panelUp = std::any_of(inside.begin(), inside.end(), [](const ShownButton* b) {
+    return b->path.find("/GameUI/Market/") == std::string::npos;
+  });
+  if (!inside.empty() && (panelUp || (visitPresses_ > 0 && steps_ < kVisitStepsMax))) {
+    if (!panelUp) --visitPresses_;
+    PressButton(*inside[static_cast<size_t>(rng_.Range(0, static_cast<int>(inside.size())))]);
+    if (PathEndsWith(pressed_.back(), "GoldenVideo") || PathEndsWith(pressed_.back(), "Half") ||
+        PathEndsWith(pressed_.back(), "Now") || PathEndsWith(pressed_.back(), "Golden")) {
+      visitNext_ = now + kVideoSeconds;
+    }
+    return true;
+  }
+  // Then the close, pressed again each second until the market lets the player go (a flight
+  // or a hand-over holds it); a market that never does is a soft-lock the soak reports.
+  if (close) {
+    PressButton(*close);
+  } else if (int i = NeededButton(shown, options_.skipGameOver); i >= 0) {
+    PressButton(shown[static_cast<size_t>(i)]);  // what covers the close (the equip choice)
+  }
+  return true;
+}
+
 // True when the screens took this frame (a press made, or a needed button settling).
 bool Autoplayer::Screens(double now) {
   const std::vector<ShownButton> shown = ShownButtons(engine_);
+  if (MarketVisit(shown, now)) return true;
   const int needed = NeededButton(shown, options_.skipGameOver);
   if (needed >= 0) {
     const ShownButton& b = shown[static_cast<size_t>(needed)];
@@ -182,6 +270,12 @@ bool Autoplayer::Screens(double now) {
   // The tap to play: its layer covers the screen until the level starts.
   game::GameManager* level = game::GameManager::Instance(engine_);
   if (level && level->IsGameStarted) return false;
+  if (WantsVisit(shown)) {
+    ++visitsBegun_;
+    visit_ = rng_.Value01() < kFreeCashFirst ? Visit::FreeCash : Visit::Open;
+    visitNext_ = now + options_.settleSeconds;
+    return true;
+  }
   for (game::StarterEvent* start : engine_.FindObjectsOfType<game::StarterEvent>()) {
     auto* rect = start->GetObject().GetComponent<engine::ui::RectTransform>();
     if (!rect || !start->IsActiveAndEnabled()) continue;

@@ -10,7 +10,9 @@
 //   while (...) engine.Step(1.0f / 60.0f);
 //
 // For soak runs it can mix seeded noise into the play: random taps, holds and drags, the pause
-// button and any button the open screen shows.
+// button and any button the open screen shows; and at some level starts it visits the market as
+// players do (now and then the free cash first), presses what the market and the panels it
+// opens show, takes or declines their offers, and closes it.
 
 #include <cstdint>
 #include <deque>
@@ -41,6 +43,7 @@ struct AutoplayOptions {
   uint64_t seed = 1;            ///< the noise's seed
   float noise = 0;              ///< share of gestures in play that are random (tap, hold, drag, pause, any button)
   float randomButtons = 0;      ///< share of screen presses that go to any shown button
+  float marketVisits = 0;       ///< share of level starts at which the finger visits the market
 };
 
 /// The index in `shown` of the button the open screen needs pressed, or -1 when none.
@@ -59,6 +62,8 @@ class Autoplayer final : public engine::InputSource {
   int64_t Strikes() const { return strikes_; }
   /// The buttons pressed so far, by path, in order.
   const std::vector<std::string>& Pressed() const { return pressed_; }
+  /// Market visits begun so far.
+  int MarketVisitsBegun() const { return visitsBegun_; }
 
  private:
   struct Planned {
@@ -70,6 +75,10 @@ class Autoplayer final : public engine::InputSource {
   void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
   void PressButton(const ShownButton& b);
   bool Screens(double now);
+  /// The market visit's next step; false when no visit is under way (or it just ended).
+  bool MarketVisit(const std::vector<ShownButton>& shown, double now);
+  /// Whether this level start gets a visit (decided once per level scene, seeded).
+  bool WantsVisit(const std::vector<ShownButton>& shown);
   bool Machine();
   /// The turret the player mans, once it takes aim; null otherwise.
   game::TurretController* ReadyTurret();
@@ -93,6 +102,14 @@ class Autoplayer final : public engine::InputSource {
   bool turretHeld_ = false;   ///< the finger is down on a turret's aim
   engine::Vec2 turretFinger_;  ///< where it is
   std::vector<std::string> pressed_;
+  // The market visit: its step, when the next press may come, and the presses left inside.
+  enum class Visit { None, FreeCash, Open, Inside };
+  Visit visit_ = Visit::None;
+  double visitNext_ = 0;
+  int visitPresses_ = 0;
+  int steps_ = 0;
+  int visitsBegun_ = 0;
+  const void* visitDecidedFor_ = nullptr;  ///< the level builder the last decision was made for
 };
 
 }  // namespace autoplay

@@ -203,6 +203,7 @@ LevelRun PlayOne(const Args& args, int run, std::optional<int> expectedLevel, bo
   play.seed = o.seed;
   play.noise = 0.08f;
   play.randomButtons = 0.15f;
+  play.marketVisits = 0.4f;
   play.skipGameOver = skip;
   const autoplay::Autoplayer& player = autoplay::Autoplayer::Install(e, play);
   if (!e.Service<engine::SceneManager>().LoadScene(0)) {

@@ -403,7 +403,7 @@ void ManagerJX::ShowTutorial() {
 }
 
 void ManagerJX::GameOver() {
-  if (_gameUIManager) _gameUIManager->GameOver(false);
+  if (_gameUIManager) _gameUIManager->GameOver(0);
 }
 
 void ManagerJX::AfterWinScreen(bool withMachineTutorial) {

@@ -315,8 +315,8 @@ void CardController::ChooseWithAd(int i) {
   choosenCardId = i;
   UIManagerGorvane* ui = Ui();
   const std::string level = AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_card_offer", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "CardOfferBtnClicked", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_card_offer", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "CardOfferBtnClicked", {{"levelId", level}});
   placementType = kPlacement;
   ShowRewardedTirnel(kPlacement);
 }

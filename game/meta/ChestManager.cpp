@@ -333,8 +333,8 @@ void ChestManager::Get3Keys() {
   UIManagerGorvane* ui = Ui();
   if (!ui || !isActive) return;
   const std::string level = AnalyticsEvents::LevelIdText(ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_earn_chest_key", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "EarnChestKeyClick", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_earn_chest_key", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "EarnChestKeyClick", {{"levelId", level}});
   AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "RewardedVideo", kPlacement);
   RewardedVideo v;
   v.placement = kPlacement;
@@ -389,8 +389,8 @@ void ChestManager::LoseItClicked() {
   isActive = false;
   isSetUp_ = false;
   data->keyCount = 0;
-  AnalyticsEvents::SendLevelId(GetEngine(), "ChestNoThanksClick",
-                               AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0));
+  AnalyticsEvents::Send(GetEngine(), "ChestNoThanksClick",
+                        {{"levelId", AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0)}});
   Show(ChestBlackPanelFadeOut, false);
   Show(ChestBlackPanelFadeIn, true);
   if (auto* body = GetEngine().FindObjectOfType<PlayerController>()) body->tempKeyCount = data->keyCount;
@@ -398,6 +398,16 @@ void ChestManager::LoseItClicked() {
   Log().Info("Chest room: left");
   std::function<void()> road = std::move(afterLeaving_);
   afterLeaving_ = nullptr;
+  // A room opened by a win-screen handler comes after the win screen paid the level out: its
+  // bolts would wait in the tally for a payout that never comes, and the next level starts the
+  // tally afresh. They go to the wallet as the player leaves.
+  if (road && data->collectedBoltCountInGame > 0) {
+    auto& ledger = GetEngine().Service<BoltLedger>();
+    const int won = data->collectedBoltCountInGame;
+    ledger.SetTally(*data, 0, BoltCause::Settlement);
+    ledger.Wallet(*data, static_cast<float>(won), BoltCause::Settlement);
+    Log().Info("Chest room: " + std::to_string(won) + " bolts to the wallet on leaving");
+  }
   if (ui) {
     ui->UpdateBoltCountText();
     ui->RefreshKeyIcons();

@@ -15,7 +15,21 @@ const MarketDatas* EntryAt(const GameConfigGorvane& config, int index) {
 }
 
 const MarketDatas* NextHandEntry(const GameConfigGorvane& config, const GameDatasGorvane& data) {
+  const int size = static_cast<int>(config.marketData.size());
+  for (int i = std::max(data.unlockedIndex, 0); i < size; ++i) {
+    const MachineHandsData* h = HandData(data, config.marketData[static_cast<size_t>(i)].type);
+    if (!h || !h->isUnlocked) return &config.marketData[static_cast<size_t>(i)];
+  }
   return EntryAt(config, data.unlockedIndex);
+}
+
+int FirstLockedIndex(const GameConfigGorvane& config, const GameDatasGorvane& data) {
+  const int size = static_cast<int>(config.marketData.size());
+  for (int i = 0; i < size; ++i) {
+    const MachineHandsData* h = HandData(data, config.marketData[static_cast<size_t>(i)].type);
+    if (h && !h->isUnlocked) return i;
+  }
+  return size;
 }
 
 MachineHandsData* HandData(GameDatasGorvane& data, HandEnums type) {
@@ -29,7 +43,7 @@ const MachineHandsData* HandData(const GameDatasGorvane& data, HandEnums type) {
 }
 
 void RaiseUnlockedIndex(GameDatasGorvane& data, const GameConfigGorvane& config) {
-  data.unlockedIndex = std::clamp(data.unlockedIndex + 1, 0, static_cast<int>(config.marketData.size()));
+  data.unlockedIndex = std::clamp(FirstLockedIndex(config, data), 0, static_cast<int>(config.marketData.size()));
 }
 
 int CountUnlocked(const GameConfigGorvane& config, const GameDatasGorvane& data) {

@@ -175,8 +175,10 @@ void MarketController::BuildCards() {
       card->unlockNowBtn->RemoveAllListeners();
       card->unlockNowBtn->AddListener(this, [this, i] { UnlockNowClicked(i); });
     }
-    if (const MachineHandsData* h = catalogue::HandData(*data, entry.type); h && h->isUnlocked) data->unlockedIndex += 1;
   }
+  // The next hand is the first one still locked: a hand won out of market order (chest,
+  // machine) is owned, not next, and the hand before it is still for sale.
+  data->unlockedIndex = catalogue::FirstLockedIndex(*config, *data);
   int placed = static_cast<int>(loadedItems.size());
   for (const auto& sprite : comingSoonSprites) {
     engine::Object* o = itemComingSoonPrefab ? resources.Instantiate(itemComingSoonPrefab.Get(), parent) : nullptr;
@@ -189,7 +191,9 @@ void MarketController::BuildCards() {
     }
     if (card->lockImage) card->lockImage->GetObject().SetActive(false);
   }
-  const bool tutorialPending = !data->marketTutorialIsDone && data->unlockedIndex > 2;
+  // The tutorial waits for a third owned hand (where hands are unlocked in market order, the
+  // next-hand index past 2).
+  const bool tutorialPending = !data->marketTutorialIsDone && catalogue::CountUnlocked(*config, *data) > 2;
   if (!tutorialPending) {
     for (auto& ref : loadedItems) {
       MarketHandItem* card = ref.Get();
@@ -229,13 +233,18 @@ void MarketController::LoadHandMarket() {
   GameDatasGorvane* data = Record();
   if (!data) return;
   if (boltCountText) boltCountText->SetText(std::to_string(SaturatingInt(data->boltCount)));
-  bool metLocked = false;
+  // A hand unlocked since the last move of the index (at the machine) may be the one it names.
+  if (const GameConfigGorvane* config = Config()) data->unlockedIndex = catalogue::FirstLockedIndex(*config, *data);
+  bool metLocked = false, pastSecondLocked = false;
   currentUnlockingIndex = -1;
   for (int i = 0; i < static_cast<int>(loadedItems.size()); ++i) {
     MarketHandItem* card = Card(i);
     if (!card) continue;
     MachineHandsData* h = catalogue::HandData(*data, card->type);
     if (!h) continue;
+    // Past the second locked card only owned hands are refreshed: a hand won out of order
+    // shows as owned and can be equipped; locked ones keep their template's look.
+    if (pastSecondLocked && !h->isUnlocked) continue;
     card->DisableAnimators();
     ShowButton(card->upgradeButton, false);
     if (h->isUnlocked) {
@@ -265,7 +274,8 @@ void MarketController::LoadHandMarket() {
       }
       if (metLocked) {
         RunTutorialCheck();
-        break;
+        pastSecondLocked = true;
+        continue;
       }
       metLocked = true;
       if (card->grayImage) card->grayImage->SetColor(engine::Color(1, 1, 1, 1));
@@ -420,8 +430,8 @@ void MarketController::Video(int id, int kind) {
   static const char* kPlacement[] = {"R_HandPartialUnlockMarket", "R_HandFullUnlockMarket", "R_GoldenHandMarket"};
   static const char* kPlace[] = {"HandPartialUnlockMarket", "HandFullUnlockMarket", "GoldenHandMarket"};
   const std::string level = LevelIdText();
-  AnalyticsEvents::SendLevelId(GetEngine(), kClick1[kind], level);
-  AnalyticsEvents::SendLevelId(GetEngine(), kClick2[kind], level);
+  AnalyticsEvents::Send(GetEngine(), kClick1[kind], {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), kClick2[kind], {{"levelId", level}});
   placementType = kPlacement[kind];
   if (kind == kGolden) makeGoldenItemIndex = id;
   AnalyticsEvents::SendAdEvent(GetEngine(), "Request", "RewardedVideo", placementType);
@@ -513,7 +523,7 @@ void MarketController::Grant(int id, int kind) {
 
 void MarketController::HandUseButtonClicked(int id) {
   if (stopClick) return;
-  AnalyticsEvents::SendLevelId(GetEngine(), "HandUseButtonClickedMarket", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "HandUseButtonClickedMarket", {{"levelId", LevelIdText()}});
   currentUseBtnIndex = id;
   const GameDatasGorvane* data = Record();
   const GameConfigGorvane* config = Config();
@@ -593,7 +603,8 @@ void MarketController::Pulse(engine::ui::Image* picture, bool reload) {
 
 void MarketController::RunTutorialCheck() {
   const GameDatasGorvane* data = Record();
-  if (!data || data->marketTutorialIsDone || data->unlockedIndex <= 2 || tutorialOn) return;
+  const GameConfigGorvane* config = Config();
+  if (!data || !config || data->marketTutorialIsDone || catalogue::CountUnlocked(*config, *data) <= 2 || tutorialOn) return;
   // Only an unlocked card on neither arm can be equipped; without one the tutorial waits.
   MarketHandItem* pick = nullptr;
   for (auto& ref : loadedItems) {

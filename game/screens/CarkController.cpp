@@ -53,8 +53,8 @@ void CarkController::Spin(int i) {
   }
   spinPlace = i;
   const std::string level = AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_spin", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "SpinBtnClicked", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_spin", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "SpinBtnClicked", {{"levelId", level}});
   placementType = "R_Spin";
   ShowRewardedTirnel(placementType);
 }
@@ -176,8 +176,8 @@ void CarkController::Apply(Screen screen) {
     panel->Open();
     return;
   }
-  // The wallet receives the total the screen shows.
-  ui->FlyTallyToCounter(0, nullptr);
+  // The wallet receives the product the wheel won, not the tally with its base.
+  ui->FlyTallyToCounter(0, nullptr, static_cast<float>(base * m));
   if (rewardCoinText) rewardCoinText->SetText(std::to_string(base * m));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The spin wheel of the older win screens: for a rewarded video the wheel spins and stops on
 // one of eight segments, drawn by their designer weights, whose multiplier a scene control then
-// applies to the level's bolts (once per win screen; the wallet receives the total shown).
+// applies to the level's bolts (once per win screen; with no hand to fill the wallet receives base × m).
 //
 // `giftPercents` is designer data: at most eight non-negative weights with a positive sum.
 // Entries past the eighth and negative weights are logged and not used; a list with nothing to

@@ -294,13 +294,15 @@ void MultiplyBarController::ApplyReward(Screen kind) {
     panel->Open();
     return;
   }
-  // No hand to fill: the whole shown tally flies into the wallet.
-  const std::string reward = std::to_string(base * m);
+  // No hand to fill: the product flies into the wallet, the figure the stop button showed
+  // (not the tally with its base, which only the fill-hand panel takes).
+  const int product = base * m;
+  const std::string reward = std::to_string(product);
   if (kind == Screen::Normal) {
     GetEngine()
         .Tweens()
-        .DelayedCall(this, 1.0f, [this, reward] {
-          if (UIManagerGorvane* u = Ui()) u->FlyTallyToCounter(0, nullptr);
+        .DelayedCall(this, 1.0f, [this, reward, product] {
+          if (UIManagerGorvane* u = Ui()) u->FlyTallyToCounter(0, nullptr, static_cast<float>(product));
           if (rewardCoinText) rewardCoinText->SetText(reward);
         })
         .SetUpdate(engine::UpdateType::Fixed);
@@ -308,7 +310,7 @@ void MultiplyBarController::ApplyReward(Screen kind) {
   }
   ui->HideMultipliers();
   const int stage = kind == Screen::Boss ? 5 : (data->playingBonusLevel ? 11 : 0);
-  ui->FlyTallyToCounter(stage, nullptr);
+  ui->FlyTallyToCounter(stage, nullptr, static_cast<float>(product));
   if (rewardCoinText) rewardCoinText->SetText(reward);
 }
 

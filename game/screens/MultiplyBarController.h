@@ -4,8 +4,9 @@
 // next hand (while one is locked) or fly into the wallet. The bar also carries the screens'
 // no-thanks paths and the next buttons after a video.
 //
-// Bolts shown are bolts paid: the wallet flight carries the whole new tally, the one the
-// screen shows. The multiplier is taken when the arrow stops, so a video whose close comes
+// A video's reward raises the tally to base + base × m; a locked hand's fill-hand panel takes
+// that, while with every hand unlocked the wallet gets base × m, the figure the claim button
+// showed, and that is what flies. The multiplier is taken when the arrow stops, so a video whose close comes
 // before its reward still pays what was stopped. Every route that hands the tally on settles
 // the win screen once (UIManagerGorvane::SettleWinScreen); a pending video blocks the others.
 

@@ -280,7 +280,7 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   void LevelCompletedSimpleBossLevel();
 
   // --- Game over ------------------------------------------------------------------------------
-  void GameOver(bool isTimeOut);
+  void GameOver(int colorInd);
   void RetryBtn();
   void RetryLevelExecute();
   void SkipLevelBtn();
@@ -299,6 +299,10 @@ class UIManagerGorvane : public engine::Component, public engine::ui::ButtonCall
   /// The whole tally flies into the counter from `from` (the spawn point when null), with the
   /// flight's continuation `stage`.
   void FlyTallyToCounter(int stage, engine::Object* from);
+  /// `amount` (whole bolts) of the tally flies into the counter and the rest is dropped: a
+  /// multiplier's reward pays only its product (base × m) into the wallet, though the win card
+  /// shows the tally with the base added.
+  void FlyTallyToCounter(int stage, engine::Object* from, float amount);
   /// The world map after a boss (it ends the level itself).
   void ShowWorldMap();
   /// The fill-hand panel of this level's kind.

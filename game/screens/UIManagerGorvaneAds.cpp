@@ -72,11 +72,18 @@ std::string InterstitialPlaceOf(const std::string& placement) {
 void UIManagerGorvane::SendRewardedFamily(const std::string& placement, const std::string& event) {
   const OwnPlacement* own = FindOwn(placement);
   if (!own) return;
+  const bool turret = placement == "R_Turret";
+  const std::string turretId = AnalyticsEvents::LevelIdText(tappedTurretIndex);
   engine::AnalyticsParams params{{"levelId", LevelIdText()}};
-  if (placement == "R_Turret") params.push_back({"turretId", AnalyticsEvents::LevelIdText(tappedTurretIndex)});
+  if (turret) params.push_back({"turretId", turretId});
   AnalyticsEvents::Send(GetEngine(), event + "_" + own->place, params);
-  params.push_back({"place", own->place});
-  AnalyticsEvents::Send(GetEngine(), event, params);
+  // A turret's reward also names the turret, between the two.
+  if (turret && event == "RewardedAdFinished") {
+    AnalyticsEvents::Send(GetEngine(), event + "_" + own->place + std::to_string(tappedTurretIndex), params);
+  }
+  engine::AnalyticsParams general{{"levelId", LevelIdText()}, {"place", own->place}};
+  if (turret) general.push_back({"turretId", turretId});
+  AnalyticsEvents::Send(GetEngine(), event, general);
 }
 
 void UIManagerGorvane::SendRewardedAdEvent(const std::string& placement, const std::string& action) {

@@ -234,8 +234,8 @@ void UIManagerGorvane::HideTurretUI() {
 
 void UIManagerGorvane::TurretRewardSuccess() {
   const int index = turretClickedIndex;
+  // The reward's own events (the turret's among them) went out with the video's family.
   const engine::AnalyticsParams keys{{"levelId", LevelIdText()}, {"turretId", AnalyticsEvents::LevelIdText(index)}};
-  AnalyticsEvents::Send(GetEngine(), "RewardedAdFinished_Turret" + std::to_string(index), keys);
   AnalyticsEvents::Send(GetEngine(), "TurretUse" + std::to_string(index), keys);
   ShowTransparentTurretOverlay();
   Show(turretHolder, false);

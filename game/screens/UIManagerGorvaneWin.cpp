@@ -319,11 +319,21 @@ void UIManagerGorvane::LoadMultiplierCark() {
 // --- Flights and the map ----------------------------------------------------------------------------
 
 void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from) {
+  const GameDatasGorvane* data = Record();
+  if (!data) return;
+  FlyTallyToCounter(stage, from, static_cast<float>(data->collectedBoltCountInGame));
+}
+
+void UIManagerGorvane::FlyTallyToCounter(int stage, engine::Object* from, float amount) {
   GameDatasGorvane* data = Record();
   if (!data) return;
+  // The part of the shown tally that a multiplier does not pay leaves it as the multiplier's
+  // own booking, so the settlement stays a move between accounts.
+  auto& ledger = GetEngine().Service<BoltLedger>();
+  const int paid = static_cast<int>(amount);
+  if (paid != data->collectedBoltCountInGame) ledger.SetTally(*data, paid, BoltCause::Multiplier);
   const float tally = static_cast<float>(data->collectedBoltCountInGame);
   // Booked when the flight starts: the tally is then in the wallet, the bolts only show it.
-  auto& ledger = GetEngine().Service<BoltLedger>();
   ledger.SetTally(*data, 0, BoltCause::Settlement);
   ledger.Wallet(*data, tally, BoltCause::Settlement);
   if (!boltMoveController) {
@@ -653,7 +663,7 @@ void UIManagerGorvane::LevelCompletedSimpleBossLevel() {
 
 // --- Game over ------------------------------------------------------------------------------------
 
-void UIManagerGorvane::GameOver(bool) {
+void UIManagerGorvane::GameOver(int) {
   // One outcome per level: a late fail report never opens game over over a win.
   if (HasOutcome()) return;
   GameDatasGorvane* data = Record();
@@ -685,7 +695,7 @@ void UIManagerGorvane::RetryBtn() {
   if (isFailFlowRunning) return;
   isFailFlowRunning = true;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  AnalyticsEvents::SendLevelId(GetEngine(), "RetryBtnClicked", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "RetryBtnClicked", {{"levelId", LevelIdText()}});
   const GameDatasGorvane* data = Record();
   if (!data || RemoteConfigValues::Of(GetEngine()).INT_StartLevel >= data->levelInd) {
     RetryLevelExecute();
@@ -714,8 +724,8 @@ void UIManagerGorvane::RetryLevelExecute() {
 void UIManagerGorvane::SkipLevelBtn() {
   if (isFailFlowRunning) return;
   Haptic(static_cast<int>(engine::HapticPreset::SoftImpact));
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_skip_level", LevelIdText());
-  AnalyticsEvents::SendLevelId(GetEngine(), "SkipLevelBtnClicked", LevelIdText());
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_skip_level", {{"levelId", LevelIdText()}});
+  AnalyticsEvents::Send(GetEngine(), "SkipLevelBtnClicked", {{"levelId", LevelIdText()}});
   placementType = "R_SkipLevel";
   // Until the video is over the retry waits; without a video both controls are live again.
   isFailFlowRunning = true;

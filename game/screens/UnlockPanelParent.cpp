@@ -222,8 +222,8 @@ void UnlockPanelParent::GoldenHandUnlockButtonClicked() {
   if (isVideoPending_ || isGolden_ || !goldenHandOfferPanel || !goldenHandOfferPanel->ActiveInHierarchy()) return;
   UIManagerGorvane* ui = Ui();
   const std::string level = AnalyticsEvents::LevelIdText(ui && ui->_zefkoPrefab ? ui->_zefkoPrefab->currentLevelInd : 0);
-  AnalyticsEvents::SendLevelId(GetEngine(), "RV_clicked_golden_hand_unlock", level);
-  AnalyticsEvents::SendLevelId(GetEngine(), "GoldenHandUnlockClicked", level);
+  AnalyticsEvents::Send(GetEngine(), "RV_clicked_golden_hand_unlock", {{"levelId", level}});
+  AnalyticsEvents::Send(GetEngine(), "GoldenHandUnlockClicked", {{"levelId", level}});
   placementType = "R_GoldenHand";
   ShowRewardedTirnel(placementType);
 }

@@ -11,6 +11,8 @@
 #include "game/meta/ChestManager.h"
 #include "game/meta/ChestRules.h"
 #include "game/meta/HandCatalogue.h"
+#include "engine/ui/ObjectPath.h"
+#include "tests/game/PointerTap.h"
 #include "tests/game/screens/EconomyRig.h"
 
 namespace {
@@ -336,6 +338,39 @@ TEST_F(ChestRoomTest, LeavingARoomAWinHandlerOpenedGoesOnAlongItsRoad) {
   Step(1.2f);
   EXPECT_EQ(roads, 1);
   EXPECT_FALSE(Shown(ui->levelCompletedAnimator));
+}
+
+// The cards banked the third key after the win screen had paid the level: the win handler opens
+// the room and leaving goes on along its road. The bolts won in the room, tapped chest by chest,
+// reach the wallet before the road goes on: the next level starts its tally afresh.
+TEST_F(ChestRoomTest, TheBoltsOfARoomAWinHandlerOpenedReachTheWallet) {
+  Boot(kAdsReady, [](game::GameDatasGorvane& d) {
+    d.levelInd = 3;
+    d.keyCount = 0;
+    d.boltCount = 40;
+  });
+  engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+  chest = e->FindObjectOfType<game::ChestManager>(true);
+  chest->handRoll = [] { return 0.9f; };  // bolts only
+  OpenBooks();
+  data->keyCount = 3;
+  int roads = 0;
+  chest->ActiveChest([&] { ++roads; });
+  Step(0.1f);
+  ASSERT_TRUE(chest->IsSetUp());
+  int won = 0;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(gametest::Tap(*e, engine::ui::PathOf(chest->ChestsAnimator[static_cast<size_t>(i)]->GetTransform().Parent()->GetObject())));
+  }
+  Step(1.3f);
+  for (int i = 0; i < 3; ++i) won += std::stoi(chest->texts[static_cast<size_t>(i)]->GetText());
+  ASSERT_GT(won, 0);
+  ASSERT_TRUE(gametest::Tap(*e, "ZefkoPrefabGorvane/GameUI/ChestRoomScreen/Leave"));
+  EXPECT_EQ(roads, 1);
+  EXPECT_EQ(data->collectedBoltCountInGame, 0) << "nothing left for the next level to write off";
+  EXPECT_NEAR(data->boltCount + AllPaid(), wallet0 + won, 0.01) << "the room's bolts reached the wallet";
+  EXPECT_EQ(ui->boltCountText->GetText(), std::to_string(static_cast<int>(data->boltCount)));
+  ExpectBooksBalance("after the room");
 }
 
 }  // namespace

@@ -233,6 +233,14 @@ TEST(HandCatalogue, TheNextHandAndItsIndexStayInTheCatalogue) {
   data.unlockedIndex = 2;
   for (int i = 0; i < 4; ++i) game::catalogue::RaiseUnlockedIndex(data, config);
   EXPECT_EQ(data.unlockedIndex, 3);
+  // The index on a hand owned out of order (a chest's or the machine's): what the screens give
+  // as the next hand is the first one after it still locked, and a raise moves the index there.
+  data.machineHandData.resize(3);
+  data.machineHandData[1].isUnlocked = true;
+  data.unlockedIndex = 1;
+  EXPECT_EQ(game::catalogue::NextHandEntry(config, data), &config.marketData[2]) << "never an owned hand";
+  game::catalogue::RaiseUnlockedIndex(data, config);
+  EXPECT_EQ(data.unlockedIndex, 0) << "the first hand still locked";
   game::MachineHandsData free;
   free.buyPrice = 0;
   free.amountSpendPrice = 10;

@@ -225,6 +225,33 @@ TEST_F(Playthrough, ABossLevelGoesThroughItsPanelAndTheWorldMapToTheNextLevel) {
   EXPECT_EQ(Record()->levelInd, 6);
 }
 
+// A player with bolts enough for the next hand opens the market at the start of level 6: the
+// deposit finishes the hand, the unlock panel and its golden offer answer the finger over the
+// market, and the market closes again before the level is played.
+TEST_F(Playthrough, AMarketVisitThatFinishesAHandIsLeftAndTheLevelPlayed) {
+  Boot();
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  Record()->levelInd = 6;
+  Record()->boltCount = 700;
+  Quit();
+  autoplay::AutoplayOptions visits;
+  visits.marketVisits = 1;
+  Boot(visits);
+  ASSERT_TRUE(StepUntilLevelStarts({}, 30));
+  const size_t drill = static_cast<size_t>(game::HandEnums::Drill);
+  ASSERT_FALSE(Record()->machineHandData[drill].isUnlocked);
+  game::UIManagerGorvane* ui = Ui();
+  ASSERT_TRUE(StepUntil([&] { return game::GameManager::Instance(*e)->IsGameStarted; }, 90))
+      << "the market is left and the level starts; pressed last: " << (player->Pressed().empty() ? "" : player->Pressed().back());
+  EXPECT_EQ(player->MarketVisitsBegun(), 1);
+  EXPECT_TRUE(HasPressed("MarketButton/Button"));
+  EXPECT_TRUE(HasPressed("UnlockPanel/GoldenOffer/NoThanks") || HasPressed("UnlockPanel/GoldenOffer/GoldenVideo"))
+      << "the golden offer was answered";
+  EXPECT_TRUE(HasPressed("Market/Panel/Close"));
+  EXPECT_TRUE(Record()->machineHandData[drill].isUnlocked) << "the wallet finished the hand";
+  EXPECT_TRUE(StepUntil([&] { return ui->HasOutcome(); }, 180)) << "and the level is played to its end";
+}
+
 // A finger that plays as a player does wins these: the door opens to a punch on its button, the
 // turret's drag aim brings its bullets onto the wave, and a wave of five at a later stop is in
 // front of the player, not behind.

@@ -11,6 +11,10 @@
 #include "game/screens/CarkController.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/Rate.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/game/PointerTap.h"
 #include "tests/game/screens/EconomyRig.h"
 
 namespace {
@@ -69,6 +73,36 @@ TEST_F(CarkTest, TheDrawFollowsTheWeights) {
   EXPECT_EQ(seen[0] + seen[1], 4000);
 }
 
+// Whatever segment is drawn, the label that comes to stand under the pointer is the multiplier
+// the wheel pays: spun by its button, read off the screen.
+TEST_F(CarkTest, TheLabelUnderThePointerIsTheMultiplierPaid) {
+  for (int segment = 0; segment < 8; ++segment) {
+    SCOPED_TRACE("segment " + std::to_string(segment));
+    Start();
+    engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+    wheel->giftPercents.assign(8, 0);
+    wheel->giftPercents[static_cast<size_t>(segment)] = 1;
+    const std::string at = "ZefkoPrefabGorvane/GameUI/WinScreen/Panel/Wheel/";
+    ASSERT_TRUE(gametest::Tap(*e, at + "Spin"));
+    Step(4.0f);  // the video and the spin
+    ASSERT_EQ(wheel->giftIndex, segment);
+    e->Service<engine::ui::UiEventSystem>().LayoutPass();
+    const engine::Vec2 pointer = engine::ui::FindByPath(*e, at + "Pointer")->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+    std::string under;
+    float nearest = 1e9f;
+    for (int k = 0; k < 8; ++k) {
+      engine::Object* label = engine::ui::FindByPath(*e, at + "Face/M" + std::to_string(k));
+      const engine::Vec2 c = label->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+      const float d = (c.x - pointer.x) * (c.x - pointer.x) + (c.y - pointer.y) * (c.y - pointer.y);
+      if (d < nearest) {
+        nearest = d;
+        under = label->GetComponent<engine::ui::Text>()->GetText();
+      }
+    }
+    EXPECT_EQ(under, "x" + std::to_string(wheel->carkXMultiplierValue));
+  }
+}
+
 TEST_F(CarkTest, BadWeightsAreLoggedAndNeverIndex) {
   Start();
   const std::vector<std::vector<int>> bad = {{}, {0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 9}, {-5, 0}};
@@ -102,10 +136,11 @@ TEST_F(CarkTest, ASpinByVideoThenItsPayoutOnce) {
   EXPECT_EQ(wheel->rewardCoinText->GetText(), "300");
   EXPECT_EQ(data->collectedBoltCountInGame, 100) << "the free display changes nothing";
   wheel->ActiveRewardUI();
-  EXPECT_EQ(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 400);
+  EXPECT_EQ(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 300);
   wheel->ActiveRewardUI();
   Step(3);
-  EXPECT_FLOAT_EQ(data->boltCount, 400) << "the total shown, once";
+  EXPECT_FLOAT_EQ(data->boltCount, 300) << "the product won, once";
+  EXPECT_EQ(wheel->rewardCoinText->GetText(), "300");
   EXPECT_EQ(ui->fadeCount, 1);
   ExpectBooksBalance("wheel");
 

@@ -73,6 +73,10 @@ class EconomyRig : public ::testing::Test {
   void Step(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) e->Step(kFrame);
   }
+  /// Steps (at most `seconds`) until `done`.
+  void StepUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds && !done(); t += kFrame) e->Step(kFrame);
+  }
   bool Shown(const engine::Ref<engine::Object>& o) const { return o && o->ActiveInHierarchy(); }
   bool Shown(const engine::Object* o) const { return o && o->ActiveInHierarchy(); }
   int Count(std::string_view name) const {

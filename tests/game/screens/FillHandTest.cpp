@@ -94,12 +94,14 @@ TEST_F(FillHandTest, TheStepOverAPaidHandAndTheTargetsOutOfOrderUnlocksLeave) {
   ExpectBooksBalance("step over");
 
   // The machine unlocked the next hand a bolt short of its price: the level's bolts are not
-  // lost in it, they reach the wallet, and no video is offered on an unlocked hand.
+  // lost in it, they go to the first hand after it still locked, where the videos are offered.
   Open(500, 499.5f, 200, 0, economytest::kAdsReady, 3, [](game::GameDatasGorvane& d) { d.machineHandData[kDrill].isUnlocked = true; });
   Step(4);
-  EXPECT_NEAR(data->boltCount, 200, 0.01);
-  EXPECT_FALSE(Shown(panel->fill20AdButton));
-  EXPECT_FALSE(Shown(panel->unlockNow));
+  EXPECT_EQ(panel->Target(), config->marketData[3].type) << "never the owned hand";
+  EXPECT_NEAR(Paid(static_cast<int>(config->marketData[3].type)), 200, 0.01);
+  EXPECT_NEAR(Paid(kDrill), 499.5f, 0.01);
+  EXPECT_NEAR(data->boltCount, 0, 0.01);
+  EXPECT_TRUE(Shown(panel->fill20AdButton));
   EXPECT_FALSE(UnlockShown());
   EXPECT_EQ(data->unlockedIndex, 3) << "the market's recount, not a second raise";
   ExpectBooksBalance("unlocked out of order");

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levels/BoltMoveController2D.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/MultiplyBarController.h"
+#include "tests/game/PointerTap.h"
 #include "tests/game/screens/EconomyRig.h"
 
 namespace {
@@ -117,10 +122,11 @@ TEST_F(MultiplyBarTest, TheRewardTableByScreenAndLockedHand) {
     EXPECT_EQ(Shown(&panel->GetObject()), after == "panel");
     EXPECT_FALSE(Shown(bar->stopMultiplierButton)) << "the video stop is over";
     Step(4.0f);
-    // Bolts shown are bolts paid: 200 + 200 x 4 reach the wallet or the next hand.
+    // A locked hand takes the tally with its base, 200 + 200 x 4; with none locked only the
+    // product, 200 x 4, reaches the wallet.
     double paidBefore = 0;
     for (double h : hand0) paidBefore += h;
-    EXPECT_NEAR(data->boltCount + AllPaid(), 50 + 1000 + paidBefore, 0.01);
+    EXPECT_NEAR(data->boltCount + AllPaid(), 50 + (r.locked ? 1000 : 800) + paidBefore, 0.01);
     EXPECT_EQ(data->collectedBoltCountInGame, 0);
     if (after == "finish") {
       EXPECT_EQ(ui->fadeCount, 1);
@@ -144,6 +150,66 @@ TEST_F(MultiplyBarTest, TheRewardTableByScreenAndLockedHand) {
   }
 }
 
+// The player reads the figure on the claim button, presses it and watches the video: with no
+// hand to fill, exactly that figure flies and lands in the wallet; with a hand to fill, the
+// panel takes the tally with its base. Tally 200 at x3.
+TEST_F(MultiplyBarTest, TheClaimButtonsFigureIsWhatFliesAndWhatTheWalletGets) {
+  struct Row {
+    int level;
+    bool locked;
+    const char* screen;
+  };
+  const Row rows[] = {{3, false, "WinScreen"}, {10, false, "BossWinScreen"}, {14, false, "BonusWinScreen"}, {3, true, "WinScreen"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.screen) + (r.locked ? " a hand locked" : " every hand unlocked"));
+    Win(r.level, r.locked, 200);
+    if (HasFatalFailure()) return;
+    engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+    HoldArrow(20);  // x3
+    const std::string stop = std::string("ZefkoPrefabGorvane/GameUI/") + r.screen + "/Panel/Multiplier/Stop";
+    const std::string figure = engine::ui::FindByPath(*e, stop + "/Coin")->GetComponent<engine::ui::Text>()->GetText();
+    EXPECT_EQ(figure, "600") << "the claim shows the tally times the cell";
+    e->Service<engine::ui::UiEventSystem>().LayoutPass();
+    EXPECT_TRUE(gametest::DrawnAbove(*e, "ZefkoPrefabGorvane/GameUI/BoltKeeper", std::string("ZefkoPrefabGorvane/GameUI/") + r.screen))
+        << "the counter the bolts fly into is in view";
+    const engine::ui::Rect counter = ui->boltKeeper->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::ui::Rect title =
+        engine::ui::FindByPath(*e, std::string("ZefkoPrefabGorvane/GameUI/") + r.screen + "/Panel/Title")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_LE(title.y + title.height, counter.y) << "and the card's title is below it, not under it";
+    EXPECT_TRUE(gametest::DrawnAbove(*e, std::string("ZefkoPrefabGorvane/GameUI/") + r.screen, "ZefkoPrefabGorvane/GameUI/FreeCash"))
+        << "the free cash stays under the card";
+    ASSERT_TRUE(gametest::Tap(*e, stop));
+    Step(1.3f);  // the stop's delay, the video and its reward
+    if (r.locked) {
+      EXPECT_EQ(PanelFor(r.level)->ernedBoltText->GetText(), "800") << "the panel takes the tally with its base";
+      continue;
+    }
+    // The normal screen flies a second after the reward, the others at once.
+    const auto flying = [&] {
+      int n = 0;
+      for (const auto& b : ui->boltMoveController->bolts) n += b && b->GetObject().ActiveInHierarchy();
+      return n;
+    };
+    StepUntil([&] { return flying() > 0; }, 1.5f);
+    EXPECT_FLOAT_EQ(ui->boltMoveController->boltRewardTotalPrice, 600) << "the bolts that fly";
+    // Each is the bolt picture of the counter they fly into, and takes no press.
+    const auto bolt = ui->boltIcon->GetComponent<engine::ui::Image>()->GetSprite();
+    EXPECT_GT(flying(), 0);
+    for (const auto& b : ui->boltMoveController->bolts) {
+      if (!b || !b->GetObject().ActiveInHierarchy()) continue;
+      const auto* picture = b->GetObject().GetComponent<engine::ui::Image>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->GetSprite(), bolt);
+      EXPECT_FALSE(picture->RaycastTarget());
+    }
+    Step(3.0f);
+    EXPECT_FLOAT_EQ(data->boltCount, 50 + 600) << "the wallet gets the figure shown";
+    EXPECT_EQ(ui->boltCountText->GetText(), "650");
+    EXPECT_EQ(data->collectedBoltCountInGame, 0) << "the tally is settled";
+    ExpectBooksBalance("after the claim");
+  }
+}
+
 TEST_F(MultiplyBarTest, RewardThenCloseAndCloseThenRewardPayOnceWhatWasStopped) {
   for (const char* ads : {economytest::kAdsReady, economytest::kAdsCloseFirst}) {
     SCOPED_TRACE(ads);
@@ -154,12 +220,12 @@ TEST_F(MultiplyBarTest, RewardThenCloseAndCloseThenRewardPayOnceWhatWasStopped) 
     Step(0.62f);
     // Whatever the order, the reward applies the x3 that was stopped and stops the arrow.
     Step(1.0f);
-    EXPECT_EQ(data->collectedBoltCountInGame + static_cast<int>(data->boltCount), 50 + 400);
+    EXPECT_EQ(data->collectedBoltCountInGame, 400) << "the tally with its base, until the product flies";
     EXPECT_FALSE(e->Tweens().IsTweening("ArrowRotate")) << "the arrow stands still once rewarded";
     bar->StopMultiplyClick();  // a later stop changes nothing: the screen is settled
     bar->NoThanksClickedWinScreen();
     Step(4.0f);
-    EXPECT_FLOAT_EQ(data->boltCount, 450);
+    EXPECT_FLOAT_EQ(data->boltCount, 350);
     EXPECT_EQ(ui->fadeCount, 1);
     EXPECT_EQ(Count("RewardedAdFinished"), 1);
     ExpectBooksBalance("after the video");
@@ -199,8 +265,8 @@ TEST_F(MultiplyBarTest, TheSettlementLatchForEveryPairOfRoutes) {
     int paid;  // of a tally of 100 at x4
   };
   const Row rows[] = {
-      {3, kVideo, kNoThanks, 500}, {3, kNoThanks, kVideo, 100}, {3, kNoThanks, kNoThanks, 100}, {3, kFree, kNoThanks, 400},
-      {3, kNoThanks, kFree, 100},  {3, kVideo, kFree, 500},     {3, kFree, kVideo, 400},        {10, kVideo, kNext, 500},
+      {3, kVideo, kNoThanks, 400}, {3, kNoThanks, kVideo, 100}, {3, kNoThanks, kNoThanks, 100}, {3, kFree, kNoThanks, 400},
+      {3, kNoThanks, kFree, 100},  {3, kVideo, kFree, 400},     {3, kFree, kVideo, 400},        {10, kVideo, kNext, 400},
       {10, kNext, kVideo, 100},    {10, kNext, kNext, 100},
   };
   for (const Row& r : rows) {

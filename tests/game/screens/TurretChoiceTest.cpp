@@ -27,6 +27,8 @@
 #include "game/screens/UIManagerGorvane.h"
 #include "game/screens/UIShineEffect.h"
 #include "tests/game/GameTestEngine.h"
+#include "tests/game/PointerTap.h"
+#include "tests/game/screens/EconomyRig.h"
 
 namespace {
 
@@ -267,6 +269,32 @@ TEST_F(OffersTest, LeavingTheBonusOfferPlaysTheNormalLevelOfItsIndex) {
   EXPECT_EQ(data->levelInd, 4);
   EXPECT_EQ(builder->ChooseTemplate(4).path, "Levels/Level4") << "the normal level of the same index";
   EXPECT_FALSE(builder->ChooseTemplate(4).isBonus);
+}
+
+// A locked turret taken by video: its reward's events name the video, then the turret, then the
+// placement, each keyed level, place, turret.
+class TurretVideoTest : public economytest::EconomyRig {};
+
+TEST_F(TurretVideoTest, TheRewardsEventsComeInOrderWithTheirKeysInOrder) {
+  Boot(economytest::kAdsReady, [](game::GameDatasGorvane& d) {
+    d.levelInd = 7;
+    for (size_t i = 0; i < d.turretData.size(); ++i) d.turretData[i].isUnlocked = i == 0;
+  });
+  engine::ui::FindByPath(*e, "ZefkoPrefabGorvane/Black")->SetActive(false);
+  game::RemoteConfigValues::Of(*e).OfferAllTurrets = true;
+  ui->ShowTurretUI();
+  ASSERT_TRUE(gametest::Tap(*e, std::string(kCards) + "Card1/Button"));
+  Step(1.0f);
+  std::vector<std::string> finished;
+  for (const auto& entry : e->Service<engine::FirstAnalytics>().Record()) {
+    if (entry.name.rfind("RewardedAdFinished", 0) == 0 || entry.name.rfind("TurretUse", 0) == 0) finished.push_back(entry.name);
+  }
+  EXPECT_EQ(finished, (std::vector<std::string>{"RewardedAdFinished_Turret", "RewardedAdFinished_Turret1", "RewardedAdFinished",
+                                                "TurretUse1"}));
+  EXPECT_EQ(Keys("RewardedAdFinished"), (std::vector<std::string>{"levelId", "place", "turretId"}));
+  EXPECT_EQ(Keys("RewardedAdFinished_Turret1"), (std::vector<std::string>{"levelId", "turretId"}));
+  EXPECT_EQ(data->turretIndex, 1);
+  e->SetTimeScale(1);
 }
 
 }  // namespace

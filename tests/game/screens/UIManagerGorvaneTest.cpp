@@ -2,6 +2,8 @@
 // win screens' routing and the move to the next level, game over with retry and skip, and the
 // payout flight's books.
 #include <gtest/gtest.h>
+
+#include <type_traits>
 #include <httplib.h>
 
 #include <atomic>
@@ -402,6 +404,9 @@ TEST_F(InterfaceTest, TheNormalWinRoutingTable) {
     EXPECT_EQ(Count("Win_NormalLevel"), 1);
   }
 }
+
+// The level builder's fail handler passes a colour index (0), which the screen does not use.
+static_assert(std::is_same_v<decltype(&game::UIManagerGorvane::GameOver), void (game::UIManagerGorvane::*)(int)>);
 
 TEST_F(InterfaceTest, OneOutcomePerLevel) {
   // A boss win takes the level: the normal win after it, or a game over, changes nothing.

@@ -83,7 +83,7 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
     error = "texture file '" + file + "' is empty or grew while read";
     return false;
   }
-  // Every engine of the run shows the same pictures: each is decoded once per content.
+  // Every engine of the run shows the same pictures: one is decoded again only when its bytes change.
   static DecodedFiles<Picture> decoded(64u << 20);
   const std::string key = full.string();
   if (auto picture = decoded.Find(key, encoded)) {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -74,7 +74,9 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
     return false;
   }
   std::ifstream in(full, std::ios::binary);
-  std::string encoded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  if (in) read << in.rdbuf();
+  std::string encoded = std::move(read).str();
   if (!in.good() && !in.eof()) {
     error = "texture file '" + file + "' cannot be read";
     return false;

@@ -61,7 +61,7 @@ std::vector<std::string> ContentValidator::ValidateAll(Engine& engine) {
     LoadReport report;
     report.file = "scenes/" + name + ".json";
     ContentErrors sink(report, engine.Log());
-    ContentValue doc;
+    std::shared_ptr<const ContentValue> doc;
     if (SceneManager::ReadSceneFile(dir + "/" + report.file, doc, sink)) {
       // A sandbox of its own, under an inactive root: nothing of the scene wakes or runs.
       EngineOptions options;
@@ -71,10 +71,10 @@ std::vector<std::string> ContentValidator::ValidateAll(Engine& engine) {
       holder->SetActive(false);
       Engine::ConstructionScope scope(sandbox);
       ObjectBuilder builder(engine, sandbox, sink, -1);
-      for (const ContentValue& entry : doc.Find("objects")->Items()) builder.Create(entry, &holder->GetTransform());
+      for (const ContentValue& entry : doc->Find("objects")->Items()) builder.Create(entry, &holder->GetTransform());
       builder.ApplyFields();
       RenderSettings settings;
-      SceneManager::ApplyRenderSettings(doc, builder, sink, settings);
+      SceneManager::ApplyRenderSettings(*doc, builder, sink, settings);
     }
     take(report);
   }

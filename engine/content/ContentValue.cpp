@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/content/DecodedFiles.h"
+
 namespace engine {
 
 namespace {
@@ -154,20 +156,37 @@ bool ContentValue::Parse(std::string_view text, ContentValue& out, std::string& 
   return true;
 }
 
-bool ContentValue::ParseFile(const std::string& path, ContentValue& out, std::string& error) {
-  out = ContentValue();
+namespace {
+
+bool ReadText(const std::string& path, std::string& text, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open file";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
   if (in.bad()) {
     error = "cannot read file";
     return false;
   }
-  return Parse(text.str(), out, error);
+  text = std::move(buffer).str();
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const ContentValue> ContentValue::ReadFile(const std::string& path, std::string& error) {
+  // Designer content is a few megabytes of text (a parsed document holds several times its
+  // text): room for all of it, and a bound for processes that read many copies of it.
+  static DecodedFiles<ContentValue> parsed(24u << 20);
+  std::string text;
+  if (!ReadText(path, text, error)) return nullptr;
+  if (auto doc = parsed.Find(path, text)) return doc;
+  auto doc = std::make_shared<ContentValue>();
+  if (!Parse(text, *doc, error)) return nullptr;
+  parsed.Keep(path, std::move(text), doc);
+  return doc;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // loaders can share it without third-party headers. Object members keep their file order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,10 @@ class ContentValue {
   /// Parses JSON text; `//` and `/* */` comments are allowed. On failure returns false,
   /// leaves `out` null and describes the fault (with its position) in `error`.
   static bool Parse(std::string_view text, ContentValue& out, std::string& error);
-  /// Reads and parses a file; a missing or unreadable file is an error like a malformed one.
-  static bool ParseFile(const std::string& path, ContentValue& out, std::string& error);
+  /// Reads and parses a file; a missing or unreadable file is an error like a malformed one
+  /// (null, with `error` set). The document is shared with every other read of the same
+  /// bytes at the same path during the run (see DecodedFiles): never changed, only read.
+  static std::shared_ptr<const ContentValue> ReadFile(const std::string& path, std::string& error);
 
  private:
   Kind kind_ = Kind::Null;

@@ -123,13 +123,14 @@ void Resources::LoadInto(Entry& e, std::string_view path) {
     errors.Add("no content folder is set");
     return;
   }
-  ContentValue doc;
   std::string error;
-  if (!ContentValue::ParseFile(FilePath(path), doc, error)) {
+  const std::shared_ptr<const ContentValue> file = ContentValue::ReadFile(FilePath(path), error);
+  if (!file) {
     e.reason = "cannot be loaded (" + error + ")";
     errors.Add(error);
     return;
   }
+  const ContentValue& doc = *file;
   if (!doc.IsObject()) {
     e.reason = "is not an object or asset file";
     errors.Add(std::string("a resource file holds one object, found ") + ContentValue::KindName(doc.GetKind()));

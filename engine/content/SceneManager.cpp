@@ -19,12 +19,13 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) { engine_.AddSystem
 SceneManager::~SceneManager() { engine_.RemoveSystem(this); }
 
 bool SceneManager::ReadSceneList(const std::string& filePath, std::vector<std::string>& names, ContentErrors& errors) {
-  ContentValue doc;
   std::string error;
-  if (!ContentValue::ParseFile(filePath, doc, error)) {
+  const std::shared_ptr<const ContentValue> file = ContentValue::ReadFile(filePath, error);
+  if (!file) {
     errors.Add(error);
     return false;
   }
+  const ContentValue& doc = *file;
   const ContentValue* list = doc.Find("scenes");
   if (!list || !list->IsArray()) {
     errors.Add("expected {\"scenes\": [names]}");
@@ -44,19 +45,21 @@ bool SceneManager::ReadSceneList(const std::string& filePath, std::vector<std::s
   return true;
 }
 
-bool SceneManager::ReadSceneFile(const std::string& filePath, ContentValue& doc, ContentErrors& errors) {
+bool SceneManager::ReadSceneFile(const std::string& filePath, std::shared_ptr<const ContentValue>& doc,
+                                 ContentErrors& errors) {
   std::string error;
-  if (!ContentValue::ParseFile(filePath, doc, error)) {
+  doc = ContentValue::ReadFile(filePath, error);
+  if (!doc) {
     errors.Add(error);
     return false;
   }
-  const ContentValue* objects = doc.Find("objects");
+  const ContentValue* objects = doc->Find("objects");
   if (!objects || !objects->IsArray()) {
     errors.Add("a scene file is {\"objects\": [...]}");
-    doc = ContentValue();
+    doc = nullptr;
     return false;
   }
-  for (const auto& m : doc.Members()) {
+  for (const auto& m : doc->Members()) {
     if (m.key != "objects" && m.key != "renderSettings") errors.Add("unknown key \"" + m.key + "\"");
   }
   return true;
@@ -185,9 +188,9 @@ void SceneManager::Apply(Request& r) {
     ContentErrors errors(report, engine_.Log());
     Engine::ConstructionScope scope(engine_);
     ObjectBuilder builder(engine_, engine_, errors, r.index);
-    for (const ContentValue& entry : r.doc.Find("objects")->Items()) builder.Create(entry, nullptr);
+    for (const ContentValue& entry : r.doc->Find("objects")->Items()) builder.Create(entry, nullptr);
     builder.ApplyFields();
-    ApplyRenderSettings(r.doc, builder, errors, engine_.Service<RenderSettings>());
+    ApplyRenderSettings(*r.doc, builder, errors, engine_.Service<RenderSettings>());
     report.loaded = true;
     lastReport_ = report;
   }

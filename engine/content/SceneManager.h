@@ -12,6 +12,7 @@
 // in place, with a logged error. Objects created from code during play join the active scene.
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,10 @@ class SceneManager final : public System {
 
   /// Reads a scene list file (`{"scenes": [names]}`) into `names`; false when it is unusable.
   static bool ReadSceneList(const std::string& filePath, std::vector<std::string>& names, ContentErrors& errors);
-  /// Reads a scene file (`{"objects": [...], "renderSettings": {...}}`) into `doc`; false when
-  /// it is unusable.
-  static bool ReadSceneFile(const std::string& filePath, ContentValue& doc, ContentErrors& errors);
+  /// Reads a scene file (`{"objects": [...], "renderSettings": {...}}`) into `doc` (a parsed
+  /// document shared with other loads of the same bytes, see ContentValue::ReadFile); false,
+  /// with `doc` null, when it is unusable.
+  static bool ReadSceneFile(const std::string& filePath, std::shared_ptr<const ContentValue>& doc, ContentErrors& errors);
   /// Applies the file's optional "renderSettings" (sky, fog, ambient light) over the defaults:
   /// every scene brings its own, like its objects.
   static void ApplyRenderSettings(const ContentValue& doc, ReferenceResolver& resolver, ContentErrors& errors,
@@ -82,7 +84,7 @@ class SceneManager final : public System {
     int index;
     AsyncOp op;  // null for LoadScene
     bool isRead = false;
-    ContentValue doc;
+    std::shared_ptr<const ContentValue> doc;
     LoadReport report;
   };
   void ReadList();

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/content/DecodedFiles.h"
 #include "engine/content/Resources.h"
 
 namespace engine {
@@ -38,6 +41,11 @@ bool IsInside(const std::filesystem::path& outer, const std::filesystem::path& i
   return true;
 }
 
+struct Picture {
+  int w, h;
+  std::vector<uint8_t> rgba;
+};
+
 }  // namespace
 
 bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::string& error) {
@@ -66,7 +74,9 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
     return false;
   }
   std::ifstream in(full, std::ios::binary);
-  std::vector<unsigned char> encoded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  if (in) read << in.rdbuf();
+  std::string encoded = std::move(read).str();
   if (!in.good() && !in.eof()) {
     error = "texture file '" + file + "' cannot be read";
     return false;
@@ -75,10 +85,18 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
     error = "texture file '" + file + "' is empty or grew while read";
     return false;
   }
+  // Every engine of the run shows the same pictures: one is decoded again only when its bytes change.
+  static DecodedFiles<Picture> decoded(64u << 20);
+  const std::string key = full.string();
+  if (auto picture = decoded.Find(key, encoded)) {
+    texture.SetPixels(picture->w, picture->h, picture->rgba);
+    return true;
+  }
   // The header first: a small file may still claim a huge image.
   int w = 0, h = 0, channels = 0;
   const int size = static_cast<int>(encoded.size());
-  if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels)) {
+  const auto* data = reinterpret_cast<const unsigned char*>(encoded.data());
+  if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
     error = "texture file '" + file + "' is not an image (" + (stbi_failure_reason() ? stbi_failure_reason() : "unknown") + ")";
     return false;
   }
@@ -87,7 +105,7 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
             std::to_string(kMaxTextureSide) + " a side";
     return false;
   }
-  unsigned char* pixels = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
+  unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
   if (!pixels) {
     error = "texture file '" + file + "' does not decode (" + (stbi_failure_reason() ? stbi_failure_reason() : "unknown") + ")";
     return false;
@@ -97,7 +115,10 @@ bool LoadTextureFile(Texture& texture, const std::string& resourcesDir, std::str
   std::vector<uint8_t> rgba(row * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y) std::memcpy(rgba.data() + static_cast<size_t>(h - 1 - y) * row, pixels + static_cast<size_t>(y) * row, row);
   stbi_image_free(pixels);
-  texture.SetPixels(w, h, std::move(rgba));
+  auto picture = std::make_shared<Picture>(Picture{w, h, std::move(rgba)});
+  texture.SetPixels(w, h, picture->rgba);
+  const size_t pixelBytes = picture->rgba.size();
+  decoded.Keep(key, std::move(encoded), std::move(picture), pixelBytes);
   return true;
 }
 

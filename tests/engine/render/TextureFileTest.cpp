@@ -22,10 +22,10 @@ using engine::Texture;
 
 class TextureFiles : public ::testing::Test {
  protected:
-  void WritePng(const std::string& relative, int w, int h) {
+  void WritePng(const std::string& relative, int w, int h, uint8_t blue = 7) {
     PixelImage image(w, h);
     for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) image.Set(x, y, {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 90), 7, 255});
+      for (int x = 0; x < w; ++x) image.Set(x, y, {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 90), blue, 255});
     }
     fs::create_directories((fs::path(content.Dir()) / relative).parent_path());
     ASSERT_TRUE(image.WritePng(content.Dir() + "/" + relative));
@@ -56,6 +56,42 @@ TEST_F(TextureFiles, APngGivesItsPixelsBottomRowFirstAndItsSize) {
   EXPECT_EQ(p[(1 * 3 + 2) * 4 + 1], 90);
   EXPECT_EQ(p[0 + 1], 0);  // x 0, y 0
   EXPECT_FALSE(e->Log().Contains("texture file", engine::LogLevel::Error));
+}
+
+// Decoded pictures are kept for the run; a picture redrawn during it must still show as drawn
+// now, in every engine that loads it next, and a copy handed to one texture is that texture's own.
+TEST_F(TextureFiles, APngRewrittenDuringTheRunGivesItsNewPixels) {
+  WritePng("Resources/Bolt.png", 3, 2);
+  auto first = Load("Bolt.png");
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->width, 3);
+  const std::vector<uint8_t> drawn = first->Pixels();
+  auto firstEngine = std::move(e);
+
+  WritePng("Resources/Bolt.png", 2, 3);
+  auto second = Load("Bolt.png");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->width, 2);
+  EXPECT_EQ(second->height, 3);
+  EXPECT_EQ(first->width, 3);
+  EXPECT_EQ(first->Pixels(), drawn);
+
+  WritePng("Resources/Bolt.png", 3, 2);
+  auto third = Load("Bolt.png");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->width, 3);
+  EXPECT_EQ(third->Pixels(), drawn);
+  // Same size, other colours: only the bytes tell the files apart.
+  WritePng("Resources/Bolt.png", 3, 2, 200);
+  auto recoloured = Load("Bolt.png");
+  ASSERT_NE(recoloured, nullptr);
+  ASSERT_EQ(recoloured->Pixels().size(), drawn.size());
+  EXPECT_EQ(recoloured->Pixels()[2], 200);
+  content.Write("Resources/Bolt.png", "not a picture");
+  auto broken = Load("Bolt.png");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_TRUE(broken->Pixels().empty());
+  EXPECT_TRUE(e->Log().Contains("is not an image", engine::LogLevel::Error));
 }
 
 TEST_F(TextureFiles, RefusedFilesLeaveTheFlatColourAndSayWhy) {

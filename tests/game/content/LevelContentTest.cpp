@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,6 +309,71 @@ TEST_F(LevelContentTest, ABossLevelHasItsArenaItsJumpPointsAndTheBossLastOutside
       EXPECT_LE(gap, game::ArmControllerNew::kReachRobot) << "the boxer stands " << gap << " ahead of the arena";
     }
   }
+}
+
+TEST_F(LevelContentTest, TheBossesTakeTurnsAndThePlainRobotsToughenAlongTheLevels) {
+  // Each boss kind comes back at least once and never twice in a row; a robot's set health
+  // (0 is the game's random 70-99) never falls from one level to the next.
+  std::vector<game::BossType> bosses;
+  float lastHealth = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::set<float> health;
+    for (auto* s : t.spawns) {
+      if (s->robotType == RobotType::Boss) bosses.push_back(s->bossType);
+      const bool plain = s->robotType == RobotType::Type1_Normal || s->robotType == RobotType::Type2_Cube ||
+                         s->robotType == RobotType::Type3_Cylinder;
+      if (plain && !s->hasHelmet && !s->isTurretEnemy && !s->hasBarrow) health.insert(s->healtValue);
+    }
+    ASSERT_LE(health.size(), 1u) << "one health for a level's plain robots";
+    if (health.empty() || *health.begin() == 0) continue;
+    EXPECT_GE(*health.begin(), lastHealth) << "a later level's robots are weaker";
+    lastHealth = *health.begin();
+  }
+  ASSERT_EQ(bosses.size(), static_cast<size_t>(kLevels / 5));
+  for (game::BossType b : {game::BossType::Type1, game::BossType::Type2, game::BossType::Type3}) {
+    EXPECT_GE(std::count(bosses.begin(), bosses.end(), b), 2) << "boss type " << static_cast<int>(b);
+  }
+  for (size_t i = 1; i < bosses.size(); ++i) {
+    EXPECT_NE(bosses[i], bosses[i - 1]) << "the bosses of levels " << 5 * i << " and " << 5 * (i + 1);
+  }
+  EXPECT_GT(lastHealth, 100.0f) << "the last levels' robots take more strikes than the first";
+}
+
+TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDifferentFormations) {
+  // A robot spawned inside a prop is pushed out by the physics or pins it; waves that stand the
+  // same way at every stop play alike. A wave's shape: its robots' spots relative to the first.
+  std::set<std::vector<std::pair<int, int>>> shapes;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::vector<engine::Transform*> props;
+    for (auto* b : t.root->GetComponentsInChildren<game::Barrow>(true)) {
+      engine::Transform* p = &b->GetTransform();
+      while (p->Parent() && p->Parent()->GetObject().Name() != "Props") p = p->Parent();
+      if (p->Parent() && b->Type() != game::BarrowType::Key) props.push_back(p);
+    }
+    std::map<int, std::vector<std::pair<int, int>>> waves;
+    for (auto* s : t.spawns) {
+      const engine::Vec3 at = s->GetTransform().Position();
+      if (!s->hasBarrow && !s->isHostageEnemy && s->robotType != RobotType::Boss) {
+        for (engine::Transform* p : props) {
+          const engine::Vec3 d = p->Position() - at;
+          EXPECT_GE(std::hypot(d.x, d.z), 1.0f) << s->GetObject().Name() << " stands in " << p->GetObject().Name();
+        }
+      }
+      if (!s->isTurretEnemy) waves[s->enemyId].push_back({static_cast<int>(std::lround(at.x * 2)), static_cast<int>(std::lround(at.z * 2))});
+    }
+    for (auto& [id, spots] : waves) {
+      std::vector<std::pair<int, int>> shape;
+      for (auto [x, z] : spots) shape.push_back({x - spots.front().first, z - spots.front().second});
+      shapes.insert(shape);
+    }
+  }
+  EXPECT_GE(shapes.size(), 20u) << "the waves of thirty levels stand in too few shapes";
 }
 
 TEST_F(LevelContentTest, TheOnFootBonusRunCanReachItsFirstTarget) {

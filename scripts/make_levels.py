@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below.
+"""Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below, and
+the on-foot bonus run Levels/BonusLevelType1.
 
 Every level is a straight road along +z: the first stop at the origin, one stop per wave, the
 table's gaps apart (a walk-through point between the first two, where the bolt chest comes), then the
@@ -410,9 +411,36 @@ def level(n, row):
     return obj(name, children=children)
 
 
+# The on-foot bonus run: every robot is awake from the start and walks at the player, who stands
+# at one stop; the run is won 1.2 s after the target's kill, or as soon as a robot reaches the
+# player. So the robots come in groups from ever farther (each group a formation at its distance
+# ahead), every one falls to one tap and pays its bolts, and the golden boss walks in last.
+BONUS_TARGET = 12
+BONUS_HEALTH = 55
+BONUS_GROUPS = [("line", 4, 8.0), ("stagger", 4, 16.0), ("flank", 4, 23.0), ("rows", 3, 29.0)]
+
+
+def bonus_on_foot():
+    name = "BonusLevelType1"
+    spawns = []
+    rng = random.Random(4)
+    for form, count, ahead in BONUS_GROUPS:
+        for pos in wave_positions(count, ahead - 7.5, form):
+            t = [NORMAL, NORMAL, CUBE_R, CYLINDER_R][rng.randrange(4)]
+            spawns.append(spawner("Spawn%d" % len(spawns), pos, t, rng.randrange(COLOURS[t]), 0, healtValue=BONUS_HEALTH))
+    spawns.append(spawner("Spawn%d" % len(spawns), (0.0, 0.0, 34.0), GOLDEN, 0, 0))
+    assert len(spawns) > BONUS_TARGET
+    path = obj("Path", [comp("PlayerPoints", targetCountForNextPos=[BONUS_TARGET], isBonusLevel=True)],
+               [point("P0", 0, {"isStop": True}), point("P1", 10, {"isWinScreen": True}, win=True)])
+    robots = obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], spawns)])
+    floor = obj("Floor", [comp("BoxCollider", size=[40, 1, 70])], pos=[0, -0.5, 15])
+    return obj(name, children=[path, robots, floor])
+
+
 def main():
     for n in range(1, TOTAL + 1):
         write("Levels/Level%d" % n, level(n, LEVELS[n]))
+    write("Levels/BonusLevelType1", bonus_on_foot())
 
 
 if __name__ == "__main__":

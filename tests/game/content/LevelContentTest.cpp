@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/bonus_car/BonusCarMovementController.h"
@@ -406,6 +407,41 @@ TEST_F(LevelContentTest, TheCarRunsRoadOutlastsItsBar) {
   for (engine::Transform* r : robots->Children()) {
     EXPECT_LE(r->LocalPosition().z, travel + 25.0f) << r->GetObject().Name();
     EXPECT_GE(r->LocalPosition().z, 25.0f) << r->GetObject().Name();
+  }
+}
+
+TEST_F(LevelContentTest, TheCarRunsRobotsCrossAtDifferentPlacesAndItsBarrelsStandOnTheirLines) {
+  // A robot runs along -x from where it stands once the road brings it near, so where it stands
+  // across the road sets where it crosses the gun's view: robots standing alike are all shot
+  // with one held aim. A barrel pays only if robots run through its blast area.
+  engine::Object* car = e->Service<engine::Resources>().Load("Levels/BonusLevelType2");
+  ASSERT_NE(car, nullptr);
+  auto* road = car->GetComponentInChildren<game::BonusCarMovementController>(true);
+  ASSERT_NE(road, nullptr);
+  engine::Transform* robots = road->GetTransform().Find("Robots");
+  engine::Transform* barrels = road->GetTransform().Find("Barrels");
+  ASSERT_NE(robots, nullptr);
+  ASSERT_NE(barrels, nullptr);
+  float nearest = 1e9f, farthest = -1e9f;
+  for (engine::Transform* r : robots->Children()) {
+    nearest = std::min(nearest, r->LocalPosition().x);
+    farthest = std::max(farthest, r->LocalPosition().x);
+  }
+  EXPECT_GE(farthest - nearest, 5.0f) << "the robots stand across the road between x " << nearest << " and " << farthest;
+  ASSERT_GT(barrels->ChildCount(), 0);
+  for (engine::Transform* b : barrels->Children()) {
+    SCOPED_TRACE(b->GetObject().Name());
+    float area = 0;
+    for (auto* c : b->GetObject().GetComponents<engine::SphereCollider>()) {
+      if (c->isTrigger) area = c->radius;
+    }
+    ASSERT_GT(area, 0.0f) << "the blast area";
+    int through = 0;
+    for (engine::Transform* r : robots->Children()) {
+      const engine::Vec3 d = r->LocalPosition() - b->LocalPosition();
+      through += d.x > 0 && std::abs(d.z) < area * 0.5f;
+    }
+    EXPECT_GE(through, 2) << "robots whose run passes through the barrel's blast area";
   }
 }
 

@@ -275,6 +275,55 @@ def boss_jumps(boss_z):
         obj("Jump2", children=[landing], pos=[0, 0, boss_z + 4])])
 
 
+# --- Scenery ------------------------------------------------------------------------------------
+# Each world of five levels (the same worlds the sky changes with) lines its road with its own
+# pieces, well outside the road the robots walk (x beyond 5.5): looks only, no colliders, on the
+# "Ignore Raycast" layer.
+def _m(name):
+    return {"resource": "Materials/" + name}
+
+
+WORLD_PIECES = [
+    # 1-5, the yard: crates and drums
+    [[(CUBE, "Props/Wood", (0, 0.6, 0), (1.2, 1.2, 1.2)), (CUBE, "Props/WoodDark", (0.2, 1.5, 0.1), (0.7, 0.6, 0.7))],
+     [(CYLINDER, "Props/Drum", (0, 0.55, 0), (0.8, 0.55, 0.8))]],
+    # 6-10, the street: lamp posts
+    [[(CYLINDER, "CarTurret", (0, 1.6, 0), (0.14, 1.6, 0.14)), (SPHERE, "CarBarrelBand", (0, 3.3, 0), (0.45, 0.45, 0.45))]],
+    # 11-15, the works: tanks and pipes
+    [[(CYLINDER, "CarSteel", (0, 1.2, 0), (1.6, 1.2, 1.6)), (CYLINDER, "Props/SteelDark", (0, 2.45, 0), (1.0, 0.05, 1.0))],
+     [(CAPSULE, "Props/Steel", (0, 0.5, 0), (0.35, 1.6, 0.35), (0, 0, 90))]],
+    # 16-20, the park: trees
+    [[(CYLINDER, "CarTrunk", (0, 0.7, 0), (0.3, 0.7, 0.3)), (SPHERE, "CarTree", (0, 2.0, 0), (1.7, 1.9, 1.7))]],
+    # 21-25, the depot: cones and fence boards
+    [[(CAPSULE, "CarKerbRed", (0, 0.4, 0), (0.4, 0.4, 0.4))],
+     [(CUBE, "CarKerb", (0, 0.6, 0), (0.12, 1.2, 2.6))]],
+    # 26-30, the scrapyard: tyre stacks and scrap
+    [[(CYLINDER, "CarTyre", (0, 0.2, 0), (0.9, 0.2, 0.9)), (CYLINDER, "CarTyre", (0, 0.6, 0), (0.9, 0.2, 0.9)),
+      (CYLINDER, "CarTyre", (0, 1.0, 0), (0.9, 0.2, 0.9))],
+     [(CUBE, "Props/Hammer", (0, 0.5, 0), (1.4, 1.0, 0.9), (0, 25, 0)), (CUBE, "Props/SteelDark", (0.3, 1.2, 0), (0.8, 0.5, 0.6))]],
+]
+SCENERY_X = 5.8          # the pieces stand this far either side of the road or farther
+SCENERY_GAP = 6.5        # and this far apart along it
+
+
+def scenery(n, road_end):
+    world = (n - 1) // 5
+    rng = random.Random(n * 31 + 7)
+    kinds = WORLD_PIECES[world % len(WORLD_PIECES)]
+    out = []
+    z = -4.0
+    while z < road_end:
+        for side in (-1, 1):
+            parts = kinds[rng.randrange(len(kinds))]
+            x = side * (SCENERY_X + rng.random() * 1.5)
+            kids = [obj("Part%d" % i, [mesh(m, _m(mat))], pos=list(pos), scale=list(sc), rot=list(rest[0]) if rest else None, layer=2)
+                    for i, (m, mat, pos, sc, *rest) in enumerate(parts)]
+            out.append(obj("Piece%d" % len(out), children=kids, pos=[round(x, 2), 0, round(z + rng.random() * 2, 2)],
+                           rot=[0, rng.randrange(0, 360, 15), 0], layer=2))
+        z += SCENERY_GAP
+    return obj("Scenery", children=out, layer=2)
+
+
 # --- One level ------------------------------------------------------------------------------------
 
 def level(n, row):
@@ -400,6 +449,7 @@ def level(n, row):
     road = (last + 30) if boss else (last + WIN_AFTER + MACHINE_AFTER + 12)
     # The floor reaches 20 behind the start too: limp robots thrown back land on it.
     children.append(obj("Floor", [comp("BoxCollider", size=[40, 1, road + 20])], pos=[0, -0.5, (road - 20) / 2]))
+    children.append(scenery(n, road))
     if row.get("tutorial"):
         children.append(tutorial_robot(name))
     if row.get("scientist"):

@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "tests/game/GameTestEngine.h"
@@ -346,6 +347,7 @@ TEST_F(LevelContentTest, TheBossesTakeTurnsAndThePlainRobotsToughenAlongTheLevel
 TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDifferentFormations) {
   // A robot spawned inside a prop is pushed out by the physics or pins it; waves that stand the
   // same way at every stop play alike. A wave's shape: its robots' spots relative to the first.
+  // Scenery never gets in their way.
   std::set<std::vector<std::pair<int, int>>> shapes;
   for (int n = 1; n <= kLevels; ++n) {
     SCOPED_TRACE(LevelName(n));
@@ -356,6 +358,10 @@ TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDiffer
       engine::Transform* p = &b->GetTransform();
       while (p->Parent() && p->Parent()->GetObject().Name() != "Props") p = p->Parent();
       if (p->Parent() && b->Type() != game::BarrowType::Key) props.push_back(p);
+    }
+    // The roadside scenery is looks only: a collider there would stop limp robots and shots.
+    if (engine::Transform* scenery = t.root->GetTransform().Find("Scenery")) {
+      EXPECT_TRUE(scenery->GetObject().GetComponentsInChildren<engine::Collider>(true).empty()) << "a collider in the scenery";
     }
     std::map<int, std::vector<std::pair<int, int>>> waves;
     for (auto* s : t.spawns) {

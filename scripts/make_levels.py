@@ -2,12 +2,13 @@
 """Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below, and
 the on-foot bonus run Levels/BonusLevelType1.
 
-Every level is a straight road along +z: the first stop at the origin, one stop per wave, the
+Every level is a road along +z (turning at one stop where the table says): the first stop at the origin, one stop per wave, the
 table's gaps apart (a walk-through point between the first two, where the bolt chest comes), then the
 win point and the machine point (normal levels) or the boss arena (boss levels). Robots come
 from spawn points that name the shared robot templates; props, keys, turrets and the machine
 are prefab copies. Run from the repository root after scripts/make_stops.py, make_props.py and
 make_machine.py (their prefabs are named here); commit the output."""
+import math
 import os
 import random
 import sys
@@ -32,7 +33,8 @@ COLOURS = {NORMAL: 6, CUBE_R: 3, CYLINDER_R: 4, WHEELER: 4, DRONE: 4, BOSS: 3}
 # at the first point; machine: the hand machine at the end of the road; golden: the wave the
 # golden boss joins; props: (prop, wave) pairs standing by that wave; door: the wave whose stop
 # is behind a door; hostage: the wave whose stop holds the hostage cage; forms: each wave's
-# formation (see wave_positions); gaps: the road from each stop to the next.
+# formation (see wave_positions); gaps: the road from each stop to the next; bend: (stop, degrees),
+# the road turns at that stop (positive to the right) and everything from it on turns with it.
 LEVELS = {
     1: dict(waves=[2, 3], forms="rows rows", gaps=[12], tutorial=True),
     2: dict(waves=[2, 4], forms="rows stagger", gaps=[12], machine=True, scientist=True),
@@ -40,29 +42,29 @@ LEVELS = {
     4: dict(waves=[3, 3], forms="line stagger", gaps=[11]),
     5: dict(waves=[2], forms="ahead", boss=(0, 0)),
     6: dict(waves=[3, 3, 2], forms="stagger flank line", gaps=[10, 13], drone=True, key=2),
-    7: dict(waves=[3, 4], forms="flank ahead", gaps=[12], props=[("Barrel", 0)]),
+    7: dict(waves=[3, 4], forms="flank ahead", gaps=[12], bend=(1, 12), props=[("Barrel", 0)]),
     8: dict(waves=[3, 3, 3], forms="line ahead rows", gaps=[11, 14], key=0, turret=2, machine=True),
     9: dict(waves=[4, 4], forms="stagger line", gaps=[13], props=[("Box", 0), ("Temp", 1)]),
     10: dict(waves=[3, 3], forms="flank line", gaps=[11], boss=(1, 0)),
     11: dict(waves=[3, 4, 3], forms="ahead rows line", gaps=[12, 14], drone=True, door=2, props=[("Barrel", 1)]),
     12: dict(waves=[4, 4], forms="line stagger", gaps=[14], golden=1, props=[("ScaffoldPlatform", 0)]),
-    13: dict(waves=[3, 4, 4], forms="flank line stagger", gaps=[10, 12], key=1, machine=True, props=[("Box", 2)]),
+    13: dict(waves=[3, 4, 4], forms="flank line stagger", gaps=[10, 12], bend=(2, -12), key=1, machine=True, props=[("Box", 2)]),
     14: dict(waves=[4, 5], forms="ahead line", gaps=[13], props=[("DrumTower", 0), ("Hammer", 1)]),
     15: dict(waves=[4, 3], forms="stagger flank", gaps=[11], boss=(2, 0)),
     16: dict(waves=[4, 4, 4], forms="line flank rows", gaps=[12, 14], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
-    17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 13], props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
+    17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 13], bend=(1, 15), props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
     18: dict(waves=[4, 5, 4], forms="flank line ahead", gaps=[11, 12], key=1, machine=True, hostage=2),
     19: dict(waves=[5, 5], forms="line flank", gaps=[14], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
     20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[10, 12], boss=(1, 1), props=[("Barrel", 1)]),
     21: dict(waves=[5, 4, 5], forms="stagger line flank", gaps=[13, 14], key=0, drone=True, door=2),
-    22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[12, 10], golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
+    22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[12, 10], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
     23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=1, machine=True),
-    24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 13], props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
+    24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 13], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
     25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[12, 12], boss=(2, 1), props=[("DrumTower", 0)]),
-    26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 13], key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
+    26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 13], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
     27: dict(waves=[5, 6, 5], forms="flank line ahead", gaps=[14, 15], door=2, props=[("Barrel", 0), ("Box", 2)]),
     28: dict(waves=[5, 5, 6], forms="line stagger rows", gaps=[12, 11], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
-    29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 10], golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
+    29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 10], bend=(1, -12), golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
     30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[11, 14], boss=(0, 2), props=[("Barrel", 1), ("Trap", 2)]),
 }
 
@@ -181,7 +183,7 @@ def wave_positions(count, stop_z, form="rows", far=False):
     if form == "flank":
         for i in range(count):
             side = -1 if i % 2 == 0 else 1
-            out.append((side * (2.3 + 0.2 * (i // 2)), 0.0, stop_z + 7.0 + 1.8 * (i // 2)))
+            out.append((side * (1.9 + 0.25 * (i // 2)), 0.0, stop_z + 7.5 + 1.8 * (i // 2)))
         return out
     base, gap = 7.5, 1.5
     if form == "ahead":
@@ -324,6 +326,34 @@ def scenery(n, road_end):
     return obj("Scenery", children=out, layer=2)
 
 
+# --- A bend in the road ---------------------------------------------------------------------------
+
+def turn_road(level_obj, pivot_z, degrees):
+    """Turns everything from the pivot stop on (points, robots, props, jump points, the machine,
+    the scenery) about that stop by `degrees` of heading. The player faces each point's heading
+    as he walks to it, so from the bend on he looks down the new road; the floor is wide enough
+    for the few units the road drifts sideways."""
+    a = math.radians(degrees)
+    movable = []
+    for child in level_obj["children"]:
+        if child["name"] in ("Path", "Props", "BossJumps", "Scenery"):
+            movable += child.get("children", [])
+        elif child["name"] == "Robots":
+            movable += child["children"][0]["children"]
+        elif child["name"] == "HandMachine":
+            movable.append(child)
+    for o in movable:
+        t = o.setdefault("transform", {})
+        x, y, z = t.get("position", [0, 0, 0])
+        if z < pivot_z - 1e-6:
+            continue
+        dz = z - pivot_z
+        t["position"] = [round(x * math.cos(a) + dz * math.sin(a), 3), y, round(pivot_z - x * math.sin(a) + dz * math.cos(a), 3)]
+        rot = list(t.get("rotation", [0, 0, 0]))
+        rot[1] = (rot[1] + degrees) % 360
+        t["rotation"] = rot
+
+
 # --- One level ------------------------------------------------------------------------------------
 
 def level(n, row):
@@ -458,7 +488,12 @@ def level(n, row):
         children.append(prefab_copy("HandMachine", "Machine/HandMachine",
                                     [0, 0, last + WIN_AFTER + MACHINE_AFTER + MACHINE_BEYOND]))
         children[-1]["transform"].pop("rotation")
-    return obj(name, children=children)
+    level_obj = obj(name, children=children)
+    if row.get("bend"):
+        at, degrees = row["bend"]
+        assert 0 < at < len(waves) and row.get("door") != at and row.get("turret") != at, (n, "bend")
+        turn_road(level_obj, stops[at], degrees)
+    return level_obj
 
 
 # The on-foot bonus run: every robot is awake from the start and walks at the player, who stands

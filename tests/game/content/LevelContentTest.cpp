@@ -363,6 +363,22 @@ TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDiffer
     if (engine::Transform* scenery = t.root->GetTransform().Find("Scenery")) {
       EXPECT_TRUE(scenery->GetObject().GetComponentsInChildren<engine::Collider>(true).empty()) << "a collider in the scenery";
     }
+    // Each wave stands ahead of the stop where it wakes, along that stop's heading (a road that
+    // turns at a stop turns its waves with it).
+    std::vector<const PointControl*> stops;
+    for (const PointControl* p : t.points) {
+      if (p->isStop) stops.push_back(p);
+    }
+    const auto& targets = t.path->targetCountForNextPos;
+    for (auto* s : t.spawns) {
+      if (s->robotType == RobotType::Boss) continue;
+      size_t wave = 0;
+      while (wave < stops.size() && (wave == 0 ? 0 : targets[wave - 1]) != s->enemyId) ++wave;
+      ASSERT_LT(wave, stops.size()) << s->GetObject().Name() << " wakes at no stop";
+      const engine::Transform& stop = stops[wave]->GetTransform();
+      const float ahead = engine::Vec3::Dot(s->GetTransform().Position() - stop.Position(), stop.Forward());
+      EXPECT_GE(ahead, 4.0f) << s->GetObject().Name() << " stands beside or behind its stop";
+    }
     std::map<int, std::vector<std::pair<int, int>>> waves;
     for (auto* s : t.spawns) {
       const engine::Vec3 at = s->GetTransform().Position();

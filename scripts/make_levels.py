@@ -162,7 +162,7 @@ def wave_positions(count, stop_z, form="rows", far=False):
     line     one line across the road (five at most a line), 9 ahead
     flank    two files along the verges, the middle of the road open
     ahead    one robot sent ahead (5 ahead), the rest in rows behind it
-    All stay within the arms' reach and the camera's width at their distance."""
+    All stand within the camera's width at their distance and walk into the arms' reach."""
     out = []
     if far:
         # A turret's wave comes down both verges, clear of the machine standing at the road's end.

@@ -20,14 +20,30 @@ MATERIALS = {
     "CarSteel": "#C9CFD8", "CarBarrel": "#D64545", "CarBarrelBand": "#F2C14E", "CarTree": "#3E8A4B", "CarTrunk": "#7A5A3A",
     "CarCoat": "#F4F6FA", "CarSkin": "#E8B890", "CarHair": "#5A5F6A",
 }
-# Robots in road coordinates (x, z, colour, idle): they wait on the right verge and run to -x.
-ROBOTS = [(10.0, 30, "Orange", False), (11.2, 36, "Blue", True), (10.2, 44, "Red", False), (11.4, 45.4, "Green", False),
-          (10.0, 53, "Orange", False), (11.0, 54.4, "Blue", False), (10.6, 62, "Red", True), (10.0, 70, "Green", False),
-          (11.3, 71.4, "Orange", False), (10.4, 80, "Blue", False), (10.0, 88, "Red", False), (11.2, 89.3, "Green", True),
-          (10.2, 97, "Orange", False), (10.8, 105, "Blue", False), (10.0, 112, "Red", False), (11.3, 113.4, "Orange", False),
-          (10.4, 121, "Green", False)]
-# Barrels beside the robots' crossing lines (x, z): a robot that runs past one is marked.
-BARRELS = [(5.2, 46.8), (6.0, 56.0), (4.8, 73.0), (5.6, 91.0), (5.0, 115.0)]
+# The robots come in groups along the road: (road z, [(x, colour, idle)], barrel x or None). Each
+# starts running toward -x when the road brings it within z 25 and vanishes past x 0, so where it
+# stands across the road sets where it crosses the gun's view: a robot standing in the road (x 4.5)
+# crosses far ahead, one on the far verge (x 12.5) close to the car. A group runs side by side,
+# half a step apart; its barrel stands in the lane on the group's line, so the robots run through
+# its blast area and one shot at the barrel takes them all.
+GROUPS = [
+    (29, [(9.0, "Orange", False)], None),
+    (35, [(6.0, "Blue", True)], None),
+    (41, [(11.5, "Red", False), (9.5, "Green", False), (7.5, "Orange", False)], 4.0),
+    (50, [(12.5, "Blue", False)], None),
+    (54, [(5.0, "Green", True)], None),
+    (60, [(10.0, "Red", False), (12.0, "Orange", False)], 5.5),
+    (71, [(8.0, "Blue", False)], None),
+    (74, [(4.5, "Red", True)], None),
+    (77, [(11.0, "Green", False)], None),
+    (88, [(12.5, "Orange", False), (10.5, "Blue", False), (8.5, "Red", False), (6.5, "Green", False)], 3.5),
+    (99, [(7.0, "Orange", True)], None),
+    (106, [(12.0, "Blue", False), (10.0, "Red", False)], None),
+    (115, [(9.0, "Green", False), (11.5, "Orange", False), (6.0, "Blue", False)], 4.0),
+    (125, [(5.5, "Red", False)], None),
+]
+ROBOTS = [(x, z + 0.5 * k, colour, idle) for z, group, _ in GROUPS for k, (x, colour, idle) in enumerate(group)]
+BARRELS = [(bx, z + 0.25 * (len(group) - 1)) for z, group, bx in GROUPS if bx is not None]
 ROAD_LENGTH = 190
 
 

@@ -397,45 +397,83 @@ PICTURES.update({
 })
 
 # --- the ten hands (market cards, fill-hand panel, equip pictures) ------------------------------
-# One drawing per hand kind over a shared cuff, painted in the hand's colour, in grey (locked)
-# and in gold (golden).
-HAND_COLOURS = [(86, 150, 226), (92, 182, 120), (240, 196, 64), (226, 84, 84), (168, 108, 220), (140, 146, 160),
-                (240, 150, 60), (70, 78, 92), (232, 96, 40), (72, 176, 190)]
+# A hand's look has one source: its model (Resources/Hands/Hand<k>.json), which the arm wears in
+# play and the machine and the unlock showcase show. Each picture draws that model's shape from
+# the front in the colours of its materials: the main mesh's (child 0) for the body, the named
+# detail's for the accent. Grey (locked) and gold (golden) paint both in one colour.
+HAND_ACCENT = ["Thumb", "Cuff", "Bolt1", "Lens", "Tips", "SpikeA", "Bit", "Bomb", "EyeL", "Shank"]
 LOCKED = (150, 156, 168)
 
 
-def hand_head(kind):
-    if kind == 0:  # a fist
-        return union(rbox(C, 56, 34, 28, 14), *[circle(C - 24 + 16 * k, 30, 9) for k in range(4)])
-    if kind == 1:  # an open palm
-        return union(rbox(C, 64, 30, 22, 12), *[capsule(C - 22 + 15 * k, 56, C - 24 + 16 * k, 16, 6) for k in range(4)],
-                     capsule(C + 28, 70, C + 44, 48, 6))
-    if kind == 2:  # a spark
-        return polygon([(C + 6, 8), (C - 26, 64), (C - 2, 64), (C - 10, 100), (C + 28, 44), (C + 4, 44)])
-    if kind == 3:  # an emitter
-        return union(rbox(C, 70, 26, 22, 8), rbox(C, 34, 12, 26, 5), circle(C, 10, 8))
-    if kind == 4:  # a magnet
-        return union(arc(C, 58, 28, 11, 180, 360), rbox(C - 28, 38, 11, 20, 2), rbox(C + 28, 38, 11, 20, 2))
-    if kind == 5:  # a mace
-        spikes = [polygon([(C + 30 * math.cos(a), 52 + 30 * math.sin(a)), (C + 46 * math.cos(a + 0.22), 52 + 46 * math.sin(a + 0.22)),
-                           (C + 30 * math.cos(a + 0.44), 52 + 30 * math.sin(a + 0.44))])
+def material_colour(resource):
+    with open("content/Resources/%s.json" % resource) as f:
+        c = json.load(f)["fields"]["color"].lstrip("#")
+    return tuple(int(c[k:k + 2], 16) for k in (0, 2, 4))
+
+
+def hand_colours(kind):
+    """(body, accent) of hand model `kind`, read from its materials."""
+    with open("content/Resources/Hands/Hand%d.json" % kind) as f:
+        model = json.load(f)
+
+    def colour_of(part):
+        for comp in part.get("components", []):
+            for m in comp.get("fields", {}).get("materials", []):
+                return material_colour(m["resource"])
+        raise ValueError("hand %d: part %s has no material" % (kind, part.get("name")))
+
+    parts = model["children"]
+    accent = [p for p in parts if p["name"] == HAND_ACCENT[kind]]
+    assert accent, (kind, HAND_ACCENT[kind])
+    return colour_of(parts[0]), colour_of(accent[0])
+
+
+def fist():
+    return union(rbox(C, 56, 34, 28, 14), *[circle(C - 24 + 16 * k, 30, 9) for k in range(4)])
+
+
+def hand_parts(kind):
+    """(body, accent) shapes of hand `kind` from the front."""
+    if kind == 0:  # the bare fist, its thumb across the front
+        return fist(), capsule(C - 22, 62, C + 8, 58, 8)
+    if kind == 1:  # a boxing glove over a white cuff
+        return union(rbox(C + 4, 50, 32, 34, 22), circle(C - 30, 62, 15)), rbox(C, 92, 28, 8, 4)
+    if kind == 2:  # a blue fist throwing a yellow bolt
+        return fist(), polygon([(C + 10, 6), (C - 18, 46), (C + 2, 46), (C - 8, 78), (C + 26, 34), (C + 6, 34)])
+    if kind == 3:  # a grey emitter with its lens
+        return union(rbox(C, 70, 26, 22, 8), rbox(C, 34, 14, 26, 5)), circle(C, 16, 11)
+    if kind == 4:  # a red magnet with pale tips
+        return union(arc(C, 58, 28, 11, 180, 360), rbox(C - 28, 44, 11, 14, 2), rbox(C + 28, 44, 11, 14, 2)), \
+            union(rbox(C - 28, 24, 11, 7, 2), rbox(C + 28, 24, 11, 7, 2))
+    if kind == 5:  # a dark mace ball with pale spikes
+        spikes = [polygon([(C + 26 * math.cos(a), 52 + 26 * math.sin(a)), (C + 46 * math.cos(a + 0.22), 52 + 46 * math.sin(a + 0.22)),
+                           (C + 26 * math.cos(a + 0.44), 52 + 26 * math.sin(a + 0.44))])
                   for a in [k * math.pi / 4 for k in range(8)]]
-        return union(circle(C, 52, 30), *spikes)
-    if kind == 6:  # a drill
-        return polygon([(C - 30, 86), (C + 30, 86), (C, 6)])
-    if kind == 7:  # a bomb
-        return union(circle(C, 62, 32), rbox(C + 20, 28, 8, 8, 2), capsule(C + 24, 22, C + 36, 10, 3))
-    if kind == 8:  # a flame
-        return union(circle(C, 66, 28), polygon([(C - 28, 62), (C - 8, 8), (C + 4, 40), (C + 18, 14), (C + 28, 62)]))
-    return union(arc(C, 50, 24, 8, 200, 360), capsule(C + 24, 50, C + 24, 86, 8), capsule(C - 24, 50, C - 30, 40, 8))
+        return circle(C, 52, 30), union(*spikes)
+    if kind == 6:  # a steel housing and its orange bit
+        return rbox(C, 76, 30, 18, 6), polygon([(C - 24, 60), (C + 24, 60), (C, 4)])
+    if kind == 7:  # a bare fist holding a black bomb
+        return union(rbox(C, 76, 34, 22, 12), *[circle(C - 24 + 16 * k, 56, 9) for k in range(4)]), \
+            union(circle(C, 34, 26), rbox(C + 16, 8, 6, 6, 2))
+    if kind == 8:  # a green dragon's head with its eyes
+        head = union(rbox(C, 60, 34, 30, 14), polygon([(C - 30, 38), (C - 20, 8), (C - 8, 36)]), polygon([(C + 30, 38), (C + 20, 8), (C + 8, 36)]))
+        return head, union(circle(C - 14, 50, 7), circle(C + 14, 50, 7))
+    # a grey fist with a silver hook
+    return rbox(C, 82, 30, 16, 10), union(capsule(C, 70, C, 30, 7), arc(C - 16, 30, 16, 7, 0, 180))
 
 
-def hand(kind, colour):
+def hand(kind, colours=None):
+    """The picture of hand `kind`: its model's colours, or `colours` (body, accent) for the locked
+    and golden ones; the cuff is the end of the arm's sleeve it sits on in play."""
+    body_colour, accent_colour = colours or hand_colours(kind)
+    sleeve = shade(body_colour, 0.8) if colours else material_colour("Hands/Materials/Sleeve")
+    body, accent = hand_parts(kind)
     cuff = rbox(C, 108, 26, 14, 6)
     return paint((S, S), [
-        (union(hand_head(kind), cuff), shade(colour, 0.62), 1),
-        (hand_head(kind), lambda x, y: shade(colour, 1.12 - 0.32 * y / S), 0.96),
-        (cuff, shade(colour, 0.8), 1),
+        (union(body, accent, cuff), shade(body_colour, 0.62), 1),
+        (body, lambda x, y: shade(body_colour, 1.08 - 0.16 * y / S), 0.96),
+        (cuff, sleeve, 1),
+        (accent, accent_colour, 1),
         (capsule(C - 20, 100, C + 20, 100, 3), WHITE, 0.35),
     ])
 
@@ -478,9 +516,9 @@ def wheel():
 
 
 for _k in range(10):
-    PICTURES["Hand%d" % _k] = ((lambda k=_k: hand(k, HAND_COLOURS[k])), None)
-    PICTURES["Hand%dGray" % _k] = ((lambda k=_k: hand(k, LOCKED)), None)
-    PICTURES["Hand%dGolden" % _k] = ((lambda k=_k: hand(k, GOLD)), None)
+    PICTURES["Hand%d" % _k] = ((lambda k=_k: hand(k)), None)
+    PICTURES["Hand%dGray" % _k] = ((lambda k=_k: hand(k, (LOCKED, shade(LOCKED, 1.15)))), None)
+    PICTURES["Hand%dGolden" % _k] = ((lambda k=_k: hand(k, (GOLD, shade(GOLD, 0.8)))), None)
 PICTURES["StarGold"] = (lambda: star(GOLD), None)
 PICTURES["StarGray"] = (lambda: star((190, 196, 206)), None)
 PICTURES["Needle"] = (needle, None)

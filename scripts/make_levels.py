@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below.
+"""Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below, and
+the on-foot bonus run Levels/BonusLevelType1.
 
-Every level is a straight road along +z: the first stop at the origin, one stop per wave 12
-units apart (a walk-through point between the first two, where the bolt chest comes), then the
+Every level is a road along +z (turning at one stop where the table says): the first stop at the origin, one stop per wave, the
+table's gaps apart (a walk-through point between the first two, where the bolt chest comes), then the
 win point and the machine point (normal levels) or the boss arena (boss levels). Robots come
 from spawn points that name the shared robot templates; props, keys, turrets and the machine
 are prefab copies. Run from the repository root after scripts/make_stops.py, make_props.py and
 make_machine.py (their prefabs are named here); commit the output."""
+import math
 import os
 import random
 import sys
@@ -14,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_stops import CAPSULE, CUBE, CYLINDER, SPHERE, comp, material, mesh, obj, particle, write  # noqa: E402
 
-STOP_GAP = 12.0          # road between two stops
+STOP_GAP = 12.0          # road between two stops where the table names no gaps
 WIN_AFTER = 6.0          # the win point after the last stop
 MACHINE_AFTER = 4.0      # the machine point after the win point
 MACHINE_BEYOND = 3.2     # the machine stands this far past its point
@@ -30,39 +32,53 @@ COLOURS = {NORMAL: 6, CUBE_R: 3, CYLINDER_R: 4, WHEELER: 4, DRONE: 4, BOSS: 3}
 # turret point; key: the wave whose end collects the key (it waits at the next point); drone: a golden drone offer
 # at the first point; machine: the hand machine at the end of the road; golden: the wave the
 # golden boss joins; props: (prop, wave) pairs standing by that wave; door: the wave whose stop
-# is behind a door; hostage: the wave whose stop holds the hostage cage.
+# is behind a door; hostage: the wave whose stop holds the hostage cage; forms: each wave's
+# formation (see wave_positions); gaps: the road from each stop to the next; bend: (stop, degrees),
+# the road turns at that stop (positive to the right) and everything from it on turns with it.
 LEVELS = {
-    1: dict(waves=[2, 3], tutorial=True),
-    2: dict(waves=[2, 4], machine=True, scientist=True),
-    3: dict(waves=[2, 4], turret=1, machine=True),
-    4: dict(waves=[3, 3]),
-    5: dict(waves=[2], boss=(0, 0)),
-    6: dict(waves=[3, 3, 2], drone=True, key=2),
-    7: dict(waves=[3, 4], props=[("Barrel", 0)]),
-    8: dict(waves=[3, 3, 3], key=0, turret=2, machine=True),
-    9: dict(waves=[4, 4], props=[("Box", 0), ("Temp", 1)]),
-    10: dict(waves=[3, 3], boss=(1, 0)),
-    11: dict(waves=[3, 4, 3], drone=True, door=2, props=[("Barrel", 1)]),
-    12: dict(waves=[4, 4], golden=1, props=[("ScaffoldPlatform", 0)]),
-    13: dict(waves=[3, 4, 4], key=1, machine=True, props=[("Box", 2)]),
-    14: dict(waves=[4, 5], props=[("DrumTower", 0), ("Hammer", 1)]),
-    15: dict(waves=[4, 3], boss=(2, 0)),
-    16: dict(waves=[4, 4, 4], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
-    17: dict(waves=[4, 4, 4], props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
-    18: dict(waves=[4, 5, 4], key=1, machine=True, hostage=2),
-    19: dict(waves=[5, 5], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
-    20: dict(waves=[4, 4, 3], boss=(0, 1), props=[("Barrel", 1)]),
-    21: dict(waves=[5, 4, 5], key=0, drone=True, door=2),
-    22: dict(waves=[5, 5, 4], golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
-    23: dict(waves=[4, 5, 5], key=2, turret=1, machine=True),
-    24: dict(waves=[5, 5, 5], props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
-    25: dict(waves=[5, 4, 4], boss=(1, 1), props=[("DrumTower", 0)]),
-    26: dict(waves=[5, 5, 5], key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
-    27: dict(waves=[5, 6, 5], door=2, props=[("Barrel", 0), ("Box", 2)]),
-    28: dict(waves=[5, 5, 6], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
-    29: dict(waves=[6, 6, 5], golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
-    30: dict(waves=[5, 5, 5], boss=(1, 2), props=[("Barrel", 1), ("Trap", 2)]),
+    1: dict(waves=[2, 3], forms="rows rows", gaps=[12], tutorial=True),
+    2: dict(waves=[2, 4], forms="rows stagger", gaps=[12], machine=True, scientist=True),
+    3: dict(waves=[2, 4], forms="rows rows", gaps=[12], turret=1, machine=True),
+    4: dict(waves=[3, 3], forms="line stagger", gaps=[11]),
+    5: dict(waves=[2], forms="ahead", boss=(0, 0)),
+    6: dict(waves=[3, 3, 2], forms="stagger flank line", gaps=[10, 13], drone=True, key=2),
+    7: dict(waves=[3, 4], forms="flank ahead", gaps=[12], bend=(1, 12), props=[("Barrel", 0)]),
+    8: dict(waves=[3, 3, 3], forms="line ahead rows", gaps=[11, 14], key=0, turret=2, machine=True),
+    9: dict(waves=[4, 4], forms="stagger line", gaps=[13], props=[("Box", 0), ("Temp", 1)]),
+    10: dict(waves=[3, 3], forms="flank line", gaps=[11], boss=(1, 0)),
+    11: dict(waves=[3, 4, 3], forms="ahead rows line", gaps=[12, 14], drone=True, door=2, props=[("Barrel", 1)]),
+    12: dict(waves=[4, 4], forms="line stagger", gaps=[14], golden=1, props=[("ScaffoldPlatform", 0)]),
+    13: dict(waves=[3, 4, 4], forms="flank line stagger", gaps=[10, 12], bend=(2, -12), key=1, machine=True, props=[("Box", 2)]),
+    14: dict(waves=[4, 5], forms="ahead line", gaps=[13], props=[("DrumTower", 0), ("Hammer", 1)]),
+    15: dict(waves=[4, 3], forms="stagger flank", gaps=[11], boss=(2, 0)),
+    16: dict(waves=[4, 4, 4], forms="line flank rows", gaps=[12, 14], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
+    17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 13], bend=(1, 15), props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
+    18: dict(waves=[4, 5, 4], forms="flank line ahead", gaps=[11, 12], key=1, machine=True, hostage=2),
+    19: dict(waves=[5, 5], forms="line flank", gaps=[14], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
+    20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[10, 12], boss=(1, 1), props=[("Barrel", 1)]),
+    21: dict(waves=[5, 4, 5], forms="stagger line flank", gaps=[13, 14], key=0, drone=True, door=2),
+    22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[12, 10], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
+    23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=1, machine=True),
+    24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 13], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
+    25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[12, 12], boss=(2, 1), props=[("DrumTower", 0)]),
+    26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 13], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
+    27: dict(waves=[5, 6, 5], forms="flank line ahead", gaps=[14, 15], door=2, props=[("Barrel", 0), ("Box", 2)]),
+    28: dict(waves=[5, 5, 6], forms="line stagger rows", gaps=[12, 11], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
+    29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 10], bend=(1, -12), golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
+    30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[11, 14], boss=(0, 2), props=[("Barrel", 1), ("Trap", 2)]),
 }
+
+# Robot health by level: (first level, healtValue) - a plain robot's starting health from that
+# level on, 0 meaning the game's random 70-99. A strike takes 40 and a robot at 15 or less dies,
+# so 55 falls to one tap, 75 to two, 100 and 120 to three, 150 and 170 to four, 190 to five.
+# Helmets set their own 110-130 and the turret's targets keep the random health its shots are
+# tuned for.
+HEALTH = [(1, 55), (3, 75), (6, 0), (10, 100), (15, 120), (20, 150), (25, 170), (29, 190)]
+
+
+def health_for(n):
+    return [h for first, h in HEALTH if first <= n][-1]
+
 
 # Where each prop stands by its wave's stop (x, z ahead of the stop); the barrel stands among
 # the robots, the platforms and the target at the roadside within the arms' reach.
@@ -139,8 +155,14 @@ def robot_mix(n, wave, count, turret=False):
     return out
 
 
-def wave_positions(count, stop_z, far=False):
-    """Spawn positions of a wave ahead of its stop, in rows of up to three across the road."""
+def wave_positions(count, stop_z, form="rows", far=False):
+    """Spawn positions of a wave ahead of its stop, in its formation:
+    rows     rows of up to three across the road, 7.5 ahead
+    stagger  a zig-zag of four across, every other robot a step back
+    line     one line across the road (five at most a line), 9 ahead
+    flank    two files along the verges, the middle of the road open
+    ahead    one robot sent ahead (5 ahead), the rest in rows behind it
+    All stand within the camera's width at their distance and walk into the arms' reach."""
     out = []
     if far:
         # A turret's wave comes down both verges, clear of the machine standing at the road's end.
@@ -148,7 +170,28 @@ def wave_positions(count, stop_z, far=False):
             x = [-3.2, 3.2, -4.4, 4.4][i % 4]
             out.append((x, 0.0, stop_z + 15.0 + 1.5 * i))
         return out
+    if form == "stagger":
+        for i in range(count):
+            out.append(([-2.1, -0.7, 0.7, 2.1][i % 4], 0.0, stop_z + 7.5 + 1.5 * (i % 2) + 3.0 * (i // 4)))
+        return out
+    if form == "line":
+        for i in range(count):
+            k, m = divmod(i, 5)
+            across = min(5, count - k * 5)
+            out.append((1.25 * (m - (across - 1) / 2), 0.0, stop_z + 9.0 + 2.0 * k))
+        return out
+    if form == "flank":
+        for i in range(count):
+            side = -1 if i % 2 == 0 else 1
+            out.append((side * (1.9 + 0.25 * (i // 2)), 0.0, stop_z + 7.5 + 1.8 * (i // 2)))
+        return out
     base, gap = 7.5, 1.5
+    if form == "ahead":
+        out.append((0.0, 0.0, stop_z + 5.0))
+        count -= 1
+        base = 10.5
+    else:
+        assert form == "rows", form
     for i in range(count):
         row, col = divmod(i, 3)
         across = min(3, count - row * 3)
@@ -156,6 +199,16 @@ def wave_positions(count, stop_z, far=False):
         x = xs[col] + (0.4 if row % 2 else 0.0)
         z = stop_z + base + row * gap + (0.5 * col if across > 1 else 0.0)
         out.append((x, 0.0, z))
+    return out
+
+
+def clear_of(positions, spots, room=1.2):
+    """Moves robots that would stand in a prop back along the road until they stand clear."""
+    out = []
+    for x, y, z in positions:
+        while any((x - px) ** 2 + (z - pz) ** 2 < room * room for px, pz in spots):
+            z += 1.5
+        out.append((x, y, z))
     return out
 
 
@@ -224,6 +277,83 @@ def boss_jumps(boss_z):
         obj("Jump2", children=[landing], pos=[0, 0, boss_z + 4])])
 
 
+# --- Scenery ------------------------------------------------------------------------------------
+# Each world of five levels (the same worlds the sky changes with) lines its road with its own
+# pieces, well outside the road the robots walk (x beyond 5.5): looks only, no colliders, on the
+# "Ignore Raycast" layer.
+def _m(name):
+    return {"resource": "Materials/" + name}
+
+
+WORLD_PIECES = [
+    # 1-5, the yard: crates and drums
+    [[(CUBE, "Props/Wood", (0, 0.6, 0), (1.2, 1.2, 1.2)), (CUBE, "Props/WoodDark", (0.2, 1.5, 0.1), (0.7, 0.6, 0.7))],
+     [(CYLINDER, "Props/Drum", (0, 0.55, 0), (0.8, 0.55, 0.8))]],
+    # 6-10, the street: lamp posts
+    [[(CYLINDER, "CarTurret", (0, 1.6, 0), (0.14, 1.6, 0.14)), (SPHERE, "CarBarrelBand", (0, 3.3, 0), (0.45, 0.45, 0.45))]],
+    # 11-15, the works: tanks and pipes
+    [[(CYLINDER, "CarSteel", (0, 1.2, 0), (1.6, 1.2, 1.6)), (CYLINDER, "Props/SteelDark", (0, 2.45, 0), (1.0, 0.05, 1.0))],
+     [(CAPSULE, "Props/Steel", (0, 0.5, 0), (0.35, 1.6, 0.35), (0, 0, 90))]],
+    # 16-20, the park: trees
+    [[(CYLINDER, "CarTrunk", (0, 0.7, 0), (0.3, 0.7, 0.3)), (SPHERE, "CarTree", (0, 2.0, 0), (1.7, 1.9, 1.7))]],
+    # 21-25, the depot: cones and fence boards
+    [[(CAPSULE, "CarKerbRed", (0, 0.4, 0), (0.4, 0.4, 0.4))],
+     [(CUBE, "CarKerb", (0, 0.6, 0), (0.12, 1.2, 2.6))]],
+    # 26-30, the scrapyard: tyre stacks and scrap
+    [[(CYLINDER, "CarTyre", (0, 0.2, 0), (0.9, 0.2, 0.9)), (CYLINDER, "CarTyre", (0, 0.6, 0), (0.9, 0.2, 0.9)),
+      (CYLINDER, "CarTyre", (0, 1.0, 0), (0.9, 0.2, 0.9))],
+     [(CUBE, "Props/Hammer", (0, 0.5, 0), (1.4, 1.0, 0.9), (0, 25, 0)), (CUBE, "Props/SteelDark", (0.3, 1.2, 0), (0.8, 0.5, 0.6))]],
+]
+SCENERY_X = 5.8          # the pieces stand this far either side of the road or farther
+SCENERY_GAP = 6.5        # and this far apart along it
+
+
+def scenery(n, road_end):
+    world = (n - 1) // 5
+    rng = random.Random(n * 31 + 7)
+    kinds = WORLD_PIECES[world % len(WORLD_PIECES)]
+    out = []
+    z = -4.0
+    while z < road_end:
+        for side in (-1, 1):
+            parts = kinds[rng.randrange(len(kinds))]
+            x = side * (SCENERY_X + rng.random() * 1.5)
+            kids = [obj("Part%d" % i, [mesh(m, _m(mat))], pos=list(pos), scale=list(sc), rot=list(rest[0]) if rest else None, layer=2)
+                    for i, (m, mat, pos, sc, *rest) in enumerate(parts)]
+            out.append(obj("Piece%d" % len(out), children=kids, pos=[round(x, 2), 0, round(z + rng.random() * 2, 2)],
+                           rot=[0, rng.randrange(0, 360, 15), 0], layer=2))
+        z += SCENERY_GAP
+    return obj("Scenery", children=out, layer=2)
+
+
+# --- A bend in the road ---------------------------------------------------------------------------
+
+def turn_road(level_obj, pivot_z, degrees):
+    """Turns everything from the pivot stop on (points, robots, props, jump points, the machine,
+    the scenery) about that stop by `degrees` of heading. The player faces each point's heading
+    as he walks to it, so from the bend on he looks down the new road; the floor is wide enough
+    for the few units the road drifts sideways."""
+    a = math.radians(degrees)
+    movable = []
+    for child in level_obj["children"]:
+        if child["name"] in ("Path", "Props", "BossJumps", "Scenery"):
+            movable += child.get("children", [])
+        elif child["name"] == "Robots":
+            movable += child["children"][0]["children"]
+        elif child["name"] == "HandMachine":
+            movable.append(child)
+    for o in movable:
+        t = o.setdefault("transform", {})
+        x, y, z = t.get("position", [0, 0, 0])
+        if z < pivot_z - 1e-6:
+            continue
+        dz = z - pivot_z
+        t["position"] = [round(x * math.cos(a) + dz * math.sin(a), 3), y, round(pivot_z - x * math.sin(a) + dz * math.cos(a), 3)]
+        rot = list(t.get("rotation", [0, 0, 0]))
+        rot[1] = (rot[1] + degrees) % 360
+        t["rotation"] = rot
+
+
 # --- One level ------------------------------------------------------------------------------------
 
 def level(n, row):
@@ -233,7 +363,11 @@ def level(n, row):
     targets = []
     for w in waves:
         targets.append((targets[-1] if targets else 0) + w)
-    stops = [i * STOP_GAP for i in range(len(waves))]
+    gaps = row.get("gaps", [STOP_GAP] * (len(waves) - 1))
+    assert len(gaps) == len(waves) - 1 and all(10 <= g <= 15 for g in gaps), (n, "gaps")
+    forms = row.get("forms", " ".join(["rows"] * len(waves))).split()
+    assert len(forms) == len(waves), (n, "forms")
+    stops = [sum(gaps[:i]) for i in range(len(waves))]
     # The path: a stop per wave, a walk-through point after the first, the end of the road.
     points = []
     for i, z in enumerate(stops):
@@ -248,9 +382,9 @@ def level(n, row):
             flags["isHostage"] = True
         if i > 0 and row.get("door") == i:
             # The door point stands before the stop; the door is punched open to walk on.
-            points.append(point("Door%d" % i, z - 6, {"isDoor": True}))
+            points.append(point("Door%d" % i, z - gaps[i - 1] / 2, {"isDoor": True}))
         elif i == 1:
-            points.append(point("Walk", z - 6, {}))
+            points.append(point("Walk", z - gaps[0] / 2, {}))
         points.append(point("Stop%d" % i, z, flags, children))
     if len(waves) == 1:
         points.append(point("Walk", stops[-1] + 5, {}))
@@ -297,13 +431,18 @@ def level(n, row):
             mix = [(NORMAL, 0, {"showTapTutorial": True}), (NORMAL, 3, {"hasHelmet": True, "helmet": 1})]
         if n == 1 and i == 1:
             mix = [(NORMAL, 5, {}), (CUBE_R, 1, {}), (CYLINDER_R, 3, {})]
-        positions = wave_positions(count, z, far=turret)
+        positions = wave_positions(count, z, forms[i], far=turret)
+        spots = [(PROP_PLACE[prop][0], z + PROP_PLACE[prop][1]) for prop, wave in row.get("props", []) if wave == i]
+        positions = clear_of(positions, spots)
         if row.get("hostage") == i:
             # The cage stands at the road's side; its guard walks to it rather than at the player.
             props.append(prefab_copy("Hostage", "Props/Hostage", [-1.6, 0, z + 5]))
             mix[-1] = (NORMAL, mix[-1][1], {"isHostageEnemy": True})
             positions[-1] = (1.4, 0.0, z + 9.5)
+        health = health_for(n)
         for j, ((t, colour, extra), pos) in enumerate(zip(mix, positions)):
+            if health and t in (NORMAL, CUBE_R, CYLINDER_R) and not extra.get("hasHelmet") and not turret:
+                extra = dict(extra, healtValue=health)
             spawns.append(spawner("Spawn%d" % len(spawns), pos, t, colour, killed, **extra))
         for prop, wave in row.get("props", []):
             if wave != i:
@@ -319,6 +458,10 @@ def level(n, row):
                 waves = list(waves)
                 waves[i] += 1
         if row.get("door") == i and i > 0:
+            # The wings span the road: the wave before the door must stand short of them.
+            before = [sp["transform"]["position"][2] for sp in spawns if
+                      sp["components"][0]["fields"]["enemyId"] == killed - waves[i - 1]]
+            assert max(before) + 1.5 <= z - 1.5, (n, "the door stands among the wave before it")
             props.append(prefab_copy("Door%d" % i, "Props/Door", [0, 0, z - 1.5]))
         killed += waves[i]
     if boss:
@@ -336,6 +479,7 @@ def level(n, row):
     road = (last + 30) if boss else (last + WIN_AFTER + MACHINE_AFTER + 12)
     # The floor reaches 20 behind the start too: limp robots thrown back land on it.
     children.append(obj("Floor", [comp("BoxCollider", size=[40, 1, road + 20])], pos=[0, -0.5, (road - 20) / 2]))
+    children.append(scenery(n, road))
     if row.get("tutorial"):
         children.append(tutorial_robot(name))
     if row.get("scientist"):
@@ -344,12 +488,44 @@ def level(n, row):
         children.append(prefab_copy("HandMachine", "Machine/HandMachine",
                                     [0, 0, last + WIN_AFTER + MACHINE_AFTER + MACHINE_BEYOND]))
         children[-1]["transform"].pop("rotation")
-    return obj(name, children=children)
+    level_obj = obj(name, children=children)
+    if row.get("bend"):
+        at, degrees = row["bend"]
+        assert 0 < at < len(waves) and row.get("door") != at and row.get("turret") != at, (n, "bend")
+        turn_road(level_obj, stops[at], degrees)
+    return level_obj
+
+
+# The on-foot bonus run: every robot is awake from the start and walks at the player, who stands
+# at one stop; the run is won 1.2 s after the target's kill, or as soon as a robot reaches the
+# player. So the robots come in groups from ever farther (each group a formation at its distance
+# ahead), every one falls to one tap and pays its bolts, and the golden boss walks in last.
+BONUS_TARGET = 12
+BONUS_HEALTH = 55
+BONUS_GROUPS = [("line", 4, 8.0), ("stagger", 4, 16.0), ("flank", 4, 23.0), ("rows", 3, 29.0)]
+
+
+def bonus_on_foot():
+    name = "BonusLevelType1"
+    spawns = []
+    rng = random.Random(4)
+    for form, count, ahead in BONUS_GROUPS:
+        for pos in wave_positions(count, ahead - 7.5, form):
+            t = [NORMAL, NORMAL, CUBE_R, CYLINDER_R][rng.randrange(4)]
+            spawns.append(spawner("Spawn%d" % len(spawns), pos, t, rng.randrange(COLOURS[t]), 0, healtValue=BONUS_HEALTH))
+    spawns.append(spawner("Spawn%d" % len(spawns), (0.0, 0.0, 34.0), GOLDEN, 0, 0))
+    assert len(spawns) > BONUS_TARGET
+    path = obj("Path", [comp("PlayerPoints", targetCountForNextPos=[BONUS_TARGET], isBonusLevel=True)],
+               [point("P0", 0, {"isStop": True}), point("P1", 10, {"isWinScreen": True}, win=True)])
+    robots = obj("Robots", [comp("RobotParentSingleton")], [obj("Spawners", [comp("RobotSpawnerManager")], spawns)])
+    floor = obj("Floor", [comp("BoxCollider", size=[40, 1, 70])], pos=[0, -0.5, 15])
+    return obj(name, children=[path, robots, floor])
 
 
 def main():
     for n in range(1, TOTAL + 1):
         write("Levels/Level%d" % n, level(n, LEVELS[n]))
+    write("Levels/BonusLevelType1", bonus_on_foot())
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "engine/Transform.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/bonus_car/BonusCarMovementController.h"
@@ -309,6 +313,92 @@ TEST_F(LevelContentTest, ABossLevelHasItsArenaItsJumpPointsAndTheBossLastOutside
   }
 }
 
+TEST_F(LevelContentTest, TheBossesTakeTurnsAndThePlainRobotsToughenAlongTheLevels) {
+  // Each boss kind comes back at least once and never twice in a row; a robot's set health
+  // (0 is the game's random 70-99) never falls from one level to the next.
+  std::vector<game::BossType> bosses;
+  float lastHealth = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::set<float> health;
+    for (auto* s : t.spawns) {
+      if (s->robotType == RobotType::Boss) bosses.push_back(s->bossType);
+      const bool plain = s->robotType == RobotType::Type1_Normal || s->robotType == RobotType::Type2_Cube ||
+                         s->robotType == RobotType::Type3_Cylinder;
+      if (plain && !s->hasHelmet && !s->isTurretEnemy && !s->hasBarrow) health.insert(s->healtValue);
+    }
+    ASSERT_LE(health.size(), 1u) << "one health for a level's plain robots";
+    if (health.empty() || *health.begin() == 0) continue;
+    EXPECT_GE(*health.begin(), lastHealth) << "a later level's robots are weaker";
+    lastHealth = *health.begin();
+  }
+  ASSERT_EQ(bosses.size(), static_cast<size_t>(kLevels / 5));
+  for (game::BossType b : {game::BossType::Type1, game::BossType::Type2, game::BossType::Type3}) {
+    EXPECT_GE(std::count(bosses.begin(), bosses.end(), b), 2) << "boss type " << static_cast<int>(b);
+  }
+  for (size_t i = 1; i < bosses.size(); ++i) {
+    EXPECT_NE(bosses[i], bosses[i - 1]) << "the bosses of levels " << 5 * i << " and " << 5 * (i + 1);
+  }
+  EXPECT_GT(lastHealth, 100.0f) << "the last levels' robots take more strikes than the first";
+}
+
+TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDifferentFormations) {
+  // A robot spawned inside a prop is pushed out by the physics or pins it; waves that stand the
+  // same way at every stop play alike. A wave's shape: its robots' spots relative to the first.
+  // Scenery never gets in their way.
+  std::set<std::vector<std::pair<int, int>>> shapes;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::vector<engine::Transform*> props;
+    for (auto* b : t.root->GetComponentsInChildren<game::Barrow>(true)) {
+      engine::Transform* p = &b->GetTransform();
+      while (p->Parent() && p->Parent()->GetObject().Name() != "Props") p = p->Parent();
+      if (p->Parent() && b->Type() != game::BarrowType::Key) props.push_back(p);
+    }
+    // The roadside scenery is looks only: a collider there would stop limp robots and shots.
+    if (engine::Transform* scenery = t.root->GetTransform().Find("Scenery")) {
+      EXPECT_TRUE(scenery->GetObject().GetComponentsInChildren<engine::Collider>(true).empty()) << "a collider in the scenery";
+    }
+    // Each wave stands ahead of the stop where it wakes, along that stop's heading (a road that
+    // turns at a stop turns its waves with it).
+    std::vector<const PointControl*> stops;
+    for (const PointControl* p : t.points) {
+      if (p->isStop) stops.push_back(p);
+    }
+    const auto& targets = t.path->targetCountForNextPos;
+    for (auto* s : t.spawns) {
+      if (s->robotType == RobotType::Boss) continue;
+      size_t wave = 0;
+      while (wave < stops.size() && (wave == 0 ? 0 : targets[wave - 1]) != s->enemyId) ++wave;
+      ASSERT_LT(wave, stops.size()) << s->GetObject().Name() << " wakes at no stop";
+      const engine::Transform& stop = stops[wave]->GetTransform();
+      const float ahead = engine::Vec3::Dot(s->GetTransform().Position() - stop.Position(), stop.Forward());
+      EXPECT_GE(ahead, 4.0f) << s->GetObject().Name() << " stands beside or behind its stop";
+    }
+    std::map<int, std::vector<std::pair<int, int>>> waves;
+    for (auto* s : t.spawns) {
+      const engine::Vec3 at = s->GetTransform().Position();
+      if (!s->hasBarrow && !s->isHostageEnemy && s->robotType != RobotType::Boss) {
+        for (engine::Transform* p : props) {
+          const engine::Vec3 d = p->Position() - at;
+          EXPECT_GE(std::hypot(d.x, d.z), 1.0f) << s->GetObject().Name() << " stands in " << p->GetObject().Name();
+        }
+      }
+      if (!s->isTurretEnemy) waves[s->enemyId].push_back({static_cast<int>(std::lround(at.x * 2)), static_cast<int>(std::lround(at.z * 2))});
+    }
+    for (auto& [id, spots] : waves) {
+      std::vector<std::pair<int, int>> shape;
+      for (auto [x, z] : spots) shape.push_back({x - spots.front().first, z - spots.front().second});
+      shapes.insert(shape);
+    }
+  }
+  EXPECT_GE(shapes.size(), 20u) << "the waves of thirty levels stand in too few shapes";
+}
+
 TEST_F(LevelContentTest, TheOnFootBonusRunCanReachItsFirstTarget) {
   Template t(*e, "Levels/BonusLevelType1");
   ASSERT_NE(t.path, nullptr);
@@ -339,6 +429,41 @@ TEST_F(LevelContentTest, TheCarRunsRoadOutlastsItsBar) {
   for (engine::Transform* r : robots->Children()) {
     EXPECT_LE(r->LocalPosition().z, travel + 25.0f) << r->GetObject().Name();
     EXPECT_GE(r->LocalPosition().z, 25.0f) << r->GetObject().Name();
+  }
+}
+
+TEST_F(LevelContentTest, TheCarRunsRobotsCrossAtDifferentPlacesAndItsBarrelsStandOnTheirLines) {
+  // A robot runs along -x from where it stands once the road brings it near, so where it stands
+  // across the road sets where it crosses the gun's view: robots standing alike are all shot
+  // with one held aim. A barrel pays only if robots run through its blast area.
+  engine::Object* car = e->Service<engine::Resources>().Load("Levels/BonusLevelType2");
+  ASSERT_NE(car, nullptr);
+  auto* road = car->GetComponentInChildren<game::BonusCarMovementController>(true);
+  ASSERT_NE(road, nullptr);
+  engine::Transform* robots = road->GetTransform().Find("Robots");
+  engine::Transform* barrels = road->GetTransform().Find("Barrels");
+  ASSERT_NE(robots, nullptr);
+  ASSERT_NE(barrels, nullptr);
+  float nearest = 1e9f, farthest = -1e9f;
+  for (engine::Transform* r : robots->Children()) {
+    nearest = std::min(nearest, r->LocalPosition().x);
+    farthest = std::max(farthest, r->LocalPosition().x);
+  }
+  EXPECT_GE(farthest - nearest, 5.0f) << "the robots stand across the road between x " << nearest << " and " << farthest;
+  ASSERT_GT(barrels->ChildCount(), 0);
+  for (engine::Transform* b : barrels->Children()) {
+    SCOPED_TRACE(b->GetObject().Name());
+    float area = 0;
+    for (auto* c : b->GetObject().GetComponents<engine::SphereCollider>()) {
+      if (c->isTrigger) area = c->radius;
+    }
+    ASSERT_GT(area, 0.0f) << "the blast area";
+    int through = 0;
+    for (engine::Transform* r : robots->Children()) {
+      const engine::Vec3 d = r->LocalPosition() - b->LocalPosition();
+      through += d.x > 0 && std::abs(d.z) < area * 0.5f;
+    }
+    EXPECT_GE(through, 2) << "robots whose run passes through the barrel's blast area";
   }
 }
 

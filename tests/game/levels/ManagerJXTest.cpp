@@ -345,7 +345,11 @@ TEST_F(LevelSceneTest, TheOnFootBonusRunIsWonAfterItsKillTarget) {
   ASSERT_TRUE(data->playingBonusLevel);
   StepTo(2.2);
   ui()->TapToPlayClicked();
-  KillRobots(*e, 3);
+  const int target = game::PlayerPoints::Instance(*e)->targetCountForNextPos.front();
+  KillRobots(*e, target - 1);
+  e->StepSeconds(1.3f);
+  EXPECT_FALSE(e->Log().Contains("Interface: LevelCompletedBonusLevelNewUI")) << "one kill short of the target";
+  KillRobots(*e, 1);
   e->StepSeconds(1.1f);
   EXPECT_FALSE(e->Log().Contains("Interface: LevelCompletedBonusLevelNewUI"));
   e->StepSeconds(0.2f);

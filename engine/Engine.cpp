@@ -481,10 +481,7 @@ void Engine::DestroyNow(Object& root) {
     const Transform* p = o->transform_.parent_;
     if (p && !p->object_.dying_) o->transform_.DetachFromParent();
   }
-  for (Object* o : dying) {
-    o->transform_.children_.clear();
-    o->transform_.parent_ = nullptr;
-  }
+  for (Object* o : dying) o->transform_.Unlink();
 }
 
 // --- Application --------------------------------------------------------------------------

@@ -40,11 +40,24 @@ void Transform::SetLocalScale(Vec3 s) {
   if (!same) Tell(WatchedChange::Reshaped);
 }
 
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+// The kept values are computed as a walk up the chain would, so they are the same to the bit.
+Vec3 Transform::Position() const {
+  if (positionAt_ != version_) {
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    positionAt_ = version_;
+  }
+  return worldPosition_;
+}
 
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+  if (rotationAt_ != version_) {
+    worldRotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    rotationAt_ = version_;
+  }
+  return worldRotation_;
+}
 
 void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? Quat::Inverse(parent_->Rotation()) * q : q); }
 
@@ -61,7 +74,11 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 }
 
 Vec3 Transform::LossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+  if (scaleAt_ != version_) {
+    worldScale_ = parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    scaleAt_ = version_;
+  }
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -118,6 +135,13 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  Forget();
+}
+
+void Transform::Unlink() {
+  children_.clear();
+  parent_ = nullptr;
+  Forget();
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -34,7 +34,8 @@ class TransformWatcher {
 };
 
 /// Every object has exactly one transform, owned by the object (`Object::GetTransform`).
-/// World values are derived from the parent chain on each read.
+/// World values are derived from the parent chain; position, rotation and scale are kept from
+/// the last read until this transform or an ancestor changes (the version says when).
 class Transform {
  public:
   explicit Transform(Object& owner) : object_(owner) {}
@@ -120,6 +121,10 @@ class Transform {
     if (watcher_) watcher_->ObjectChanged(what);
   }
   void DetachFromParent();
+  /// Drops the links of an object whose destruction is being flushed.
+  void Unlink();
+  /// For links cut without a change of version: the kept world values no longer hold.
+  void Forget() const { positionAt_ = rotationAt_ = scaleAt_ = 0; }
 
   Object& object_;
   Vec3 localPosition_{};
@@ -129,6 +134,14 @@ class Transform {
   std::vector<Transform*> children_;
   uint64_t version_ = 1;
   TransformWatcher* watcher_ = nullptr;
+  // World values as last read, each with the version it was read at (0: none kept). The
+  // physics write-back, the puppets and the skins read them many times a step.
+  mutable Vec3 worldPosition_{};
+  mutable Quat worldRotation_{};
+  mutable Vec3 worldScale_{};
+  mutable uint64_t positionAt_ = 0;
+  mutable uint64_t rotationAt_ = 0;
+  mutable uint64_t scaleAt_ = 0;
 };
 
 }  // namespace engine

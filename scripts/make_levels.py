@@ -34,38 +34,39 @@ COLOURS = {NORMAL: 6, CUBE_R: 3, CYLINDER_R: 4, WHEELER: 4, DRONE: 4, BOSS: 3}
 # golden boss joins; props: (prop, wave) pairs standing by that wave; door: the wave whose stop
 # is behind a door; hostage: the wave whose stop holds the hostage cage; forms: each wave's
 # formation (see wave_positions); gaps: the road from each stop to the next; bend: (stop, degrees),
-# the road turns at that stop (positive to the right) and everything from it on turns with it.
+# the road turns at that stop (positive to the right) and everything from it on turns with it;
+# arena: the shape a boss level's arena is built in (see ARENAS).
 LEVELS = {
     1: dict(waves=[2, 3], forms="rows rows", gaps=[12], tutorial=True),
     2: dict(waves=[2, 4], forms="rows stagger", gaps=[12], machine=True, scientist=True),
     3: dict(waves=[2, 4], forms="rows rows", gaps=[12], turret=1, machine=True),
     4: dict(waves=[3, 3], forms="line stagger", gaps=[11]),
-    5: dict(waves=[2], forms="ahead", boss=(0, 0)),
+    5: dict(waves=[2], forms="ahead", boss=(0, 0), arena="ring"),
     6: dict(waves=[3, 3, 2], forms="stagger flank line", gaps=[10, 13], drone=True, key=2),
     7: dict(waves=[3, 4], forms="flank ahead", gaps=[12], bend=(1, 12), props=[("Barrel", 0)]),
     8: dict(waves=[3, 3, 3], forms="line ahead rows", gaps=[11, 14], key=0, turret=2, machine=True),
     9: dict(waves=[4, 4], forms="stagger line", gaps=[13], props=[("Box", 0), ("Temp", 1)]),
-    10: dict(waves=[3, 3], forms="flank line", gaps=[11], boss=(1, 0)),
+    10: dict(waves=[3, 3], forms="flank line", gaps=[11], boss=(1, 0), arena="square"),
     11: dict(waves=[3, 4, 3], forms="ahead rows line", gaps=[12, 14], drone=True, door=2, props=[("Barrel", 1)]),
     12: dict(waves=[4, 4], forms="line stagger", gaps=[14], golden=1, props=[("ScaffoldPlatform", 0)]),
     13: dict(waves=[3, 4, 4], forms="flank line stagger", gaps=[10, 12], bend=(2, -12), key=1, machine=True, props=[("Box", 2)]),
     14: dict(waves=[4, 5], forms="ahead line", gaps=[13], props=[("DrumTower", 0), ("Hammer", 1)]),
-    15: dict(waves=[4, 3], forms="stagger flank", gaps=[11], boss=(2, 0)),
+    15: dict(waves=[4, 3], forms="stagger flank", gaps=[11], boss=(2, 0), arena="pass"),
     16: dict(waves=[4, 4, 4], forms="line flank rows", gaps=[12, 14], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
     17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 13], bend=(1, 15), props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
     18: dict(waves=[4, 5, 4], forms="flank line ahead", gaps=[11, 12], key=1, machine=True, hostage=2),
     19: dict(waves=[5, 5], forms="line flank", gaps=[14], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
-    20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[10, 12], boss=(1, 1), props=[("Barrel", 1)]),
+    20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[10, 12], boss=(1, 1), arena="pit", props=[("Barrel", 1)]),
     21: dict(waves=[5, 4, 5], forms="stagger line flank", gaps=[13, 14], key=0, drone=True, door=2),
     22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[12, 10], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
     23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=1, machine=True),
     24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 13], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
-    25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[12, 12], boss=(2, 1), props=[("DrumTower", 0)]),
+    25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[12, 12], boss=(2, 1), arena="yard", props=[("DrumTower", 0)]),
     26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 13], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
     27: dict(waves=[5, 6, 5], forms="flank line ahead", gaps=[14, 15], door=2, props=[("Barrel", 0), ("Box", 2)]),
     28: dict(waves=[5, 5, 6], forms="line stagger rows", gaps=[12, 11], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
     29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 10], bend=(1, -12), golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
-    30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[11, 14], boss=(0, 2), props=[("Barrel", 1), ("Trap", 2)]),
+    30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[11, 14], boss=(0, 2), arena="horseshoe", props=[("Barrel", 1), ("Trap", 2)]),
 }
 
 # Robot health by level: (first level, healtValue) - a plain robot's starting health from that
@@ -308,6 +309,13 @@ SCENERY_X = 5.8          # the pieces stand this far either side of the road or 
 SCENERY_GAP = 6.5        # and this far apart along it
 
 
+def _piece(i, parts, x, z, yaw):
+    """One scenery piece of primitive parts (mesh, material, position, scale[, rotation]) at x, z."""
+    kids = [obj("Part%d" % k, [mesh(m, _m(mat))], pos=list(pos), scale=list(sc), rot=list(rest[0]) if rest else None, layer=2)
+            for k, (m, mat, pos, sc, *rest) in enumerate(parts)]
+    return obj("Piece%d" % i, children=kids, pos=[round(x, 2), 0, round(z, 2)], rot=[0, yaw, 0], layer=2)
+
+
 def scenery(n, road_end):
     world = (n - 1) // 5
     rng = random.Random(n * 31 + 7)
@@ -318,12 +326,112 @@ def scenery(n, road_end):
         for side in (-1, 1):
             parts = kinds[rng.randrange(len(kinds))]
             x = side * (SCENERY_X + rng.random() * 1.5)
-            kids = [obj("Part%d" % i, [mesh(m, _m(mat))], pos=list(pos), scale=list(sc), rot=list(rest[0]) if rest else None, layer=2)
-                    for i, (m, mat, pos, sc, *rest) in enumerate(parts)]
-            out.append(obj("Piece%d" % len(out), children=kids, pos=[round(x, 2), 0, round(z + rng.random() * 2, 2)],
-                           rot=[0, rng.randrange(0, 360, 15), 0], layer=2))
+            out.append(_piece(len(out), parts, x, z + rng.random() * 2, rng.randrange(0, 360, 15)))
         z += SCENERY_GAP
     return obj("Scenery", children=out, layer=2)
+
+
+# --- Arenas ---------------------------------------------------------------------------------------
+# Each boss level's arena has its own shape around its middle, 6 past the arena point (between
+# the player and the boss's spawn), in its world's materials. Looks only, like the scenery: no
+# colliders, the "Ignore Raycast" layer, and every part clear of the road's middle by ARENA_CLEAR
+# on either side, so the arms, the camera's view of the boss and its landing are untouched; only
+# a backdrop wholly ARENA_BEYOND past the arena point (behind every boss's spawn) crosses it.
+ARENA_MIDDLE = 6.0
+ARENA_CLEAR = 3.0
+ARENA_BEYOND = 16.0
+
+
+def _ring(radius, count, parts, facing=False, arc=(0, 360)):
+    """`count` pieces on a circle (or an arc of it, in degrees from straight ahead) about the
+    arena's middle: (x, dz, yaw, parts); `facing` turns each piece along the circle."""
+    out = []
+    for k in range(count):
+        a = arc[0] + (arc[1] - arc[0]) * k / (count if arc == (0, 360) else count - 1)
+        x, dz = radius * math.sin(math.radians(a)), radius * math.cos(math.radians(a))
+        out.append((x, dz, round(a) % 360 if facing else 0, parts))
+    return out
+
+
+def _wall(x0, x1, dz0, dz1, height, thick, mat):
+    """A straight wall from (x0, dz0) to (x1, dz1): (x, dz, yaw, parts)."""
+    length = math.hypot(x1 - x0, dz1 - dz0)
+    yaw = round(math.degrees(math.atan2(x1 - x0, dz1 - dz0)))
+    return ((x0 + x1) / 2, (dz0 + dz1) / 2, yaw % 360, [(CUBE, mat, (0, height / 2, 0), (thick, height, round(length, 2)))])
+
+
+def _mirrored(pieces):
+    return pieces + [(-x, dz, (-yaw) % 360, parts) for x, dz, yaw, parts in pieces if x > 0.01]
+
+
+PILLAR = [(CYLINDER, "Props/Wood", (0, 1.4, 0), (0.7, 1.4, 0.7)), (CUBE, "Props/WoodDark", (0, 2.9, 0), (1.0, 0.2, 1.0))]
+LAMP = [(CYLINDER, "CarTurret", (0, 1.9, 0), (0.16, 1.9, 0.16)), (SPHERE, "CarBarrelBand", (0, 3.9, 0), (0.5, 0.5, 0.5))]
+PIPE = [(CAPSULE, "Props/Steel", (0, 3.3, 0), (0.45, 4.0, 0.45), (90, 0, 0))]
+RIM = [(CUBE, "Props/SteelDark", (0, 0.15, 0), (1.9, 0.3, 0.7)), (CUBE, "CarTrunk", (0, 0.05, -0.55), (1.9, 0.1, 0.5))]
+BUSH = [(SPHERE, "CarTree", (0, 0.6, 0), (1.4, 1.2, 1.4))]
+POST = [(CUBE, "Props/WoodDark", (0, 0.8, 0), (0.2, 1.6, 0.2))]
+CONE = [(CAPSULE, "CarKerbRed", (0, 0.4, 0), (0.4, 0.4, 0.4))]
+HEAP = [(CUBE, "Props/Hammer", (0, 0.6, 0), (1.8, 1.2, 1.2), (0, 20, 0)), (CUBE, "Props/SteelDark", (0.3, 1.4, 0), (1.0, 0.6, 0.8)),
+        (CYLINDER, "CarTyre", (-0.5, 1.3, 0.2), (0.9, 0.2, 0.9))]
+TOWER = [(CUBE, "Props/SteelDark", (0, 2.5, 0), (0.9, 5.0, 0.9)), (CUBE, "CarBarrelBand", (0, 5.1, 0), (1.3, 0.2, 1.3))]
+
+# The shapes, each a list of (x, dz from the arena's middle, yaw, parts); pieces on the road's
+# middle line are left out by `arena`, so a ring or a fence keeps its gate open.
+ARENAS = {
+    # a ring of wooden pillars
+    "ring": _ring(7.0, 12, PILLAR) + [(1.6, 11.0, 0, PILLAR), (-1.6, 11.0, 0, PILLAR),
+                                      (0, 11.0, 0, [(CUBE, "Props/WoodDark", (0, 3.1, 0), (4.4, 0.5, 0.8))])],
+    # a walled square with a lamp at each corner, its front and back walls open in the middle
+    "square": _mirrored([_wall(4.6, 4.6, -6.5, 6.5, 1.8, 0.4, "Props/SteelDark"), _wall(3.4, 4.6, 6.5, 6.5, 1.8, 0.4, "Props/SteelDark"),
+                         _wall(3.4, 4.6, -6.5, -6.5, 1.8, 0.4, "Props/SteelDark"), (4.6, 6.5, 0, LAMP), (4.6, -6.5, 0, LAMP),
+                         _wall(-4.6, 4.6, 11.0, 11.0, 2.4, 0.4, "Props/SteelDark")]),
+    # a narrow pass between two high walls with pipes along their tops
+    "pass": _mirrored([_wall(3.6, 3.6, -7.0, 10.0, 3.0, 1.0, "CarSteel"), (3.6, -3.0, 0, PIPE), (3.6, 5.0, 0, PIPE),
+                       (0, 11.0, 90, PIPE), (0, 11.0, 0, [(CYLINDER, "Props/SteelDark", (0, 1.3, 0), (1.8, 1.3, 1.8))])]),
+    # the rim of a sunken pit, bushes around it
+    "pit": _ring(5.2, 16, RIM, facing=True) + _ring(7.8, 10, BUSH) + [(0, 11.0, 0, [(SPHERE, "CarTree", (0, 1.2, 0), (3.0, 2.4, 2.0))])],
+    # a fenced yard: posts and two boards on three sides, cones at its gate
+    "yard": _mirrored([_wall(5.0, 5.0, -6.0, 8.0, 0.25, 0.1, "CarKerb"), _wall(3.6, 5.0, 8.0, 8.0, 0.25, 0.1, "CarKerb")]
+                      + [(5.0, dz, 0, POST) for dz in (-6.0, -3.2, -0.4, 2.4, 5.2, 8.0)] + [(3.6, 8.0, 0, POST), (3.4, -6.5, 0, CONE)]
+                      + [(0, 11.0, 0, [(CUBE, "Props/Wood", (0, 1.1, 0), (4.0, 2.2, 1.0)), (CUBE, "CarKerbRed", (0, 2.35, 0), (4.4, 0.3, 1.2))])]),
+    # a horseshoe of scrap heaps open towards the player, two towers at its mouth
+    "horseshoe": _ring(7.5, 9, HEAP, facing=True, arc=(-120, 120)) + _mirrored([(4.6, -4.5, 0, TOWER)]) + [(0, 11.0, 0, HEAP)],
+}
+
+
+def arena(shape, arena_z):
+    """The arena's pieces about its middle; a piece with a part within ARENA_CLEAR of the road's
+    middle line, short of the backdrop, is left out."""
+    out = []
+    for x, dz, yaw, parts in ARENAS[shape]:
+        piece = _piece(len(out), parts, x, arena_z + ARENA_MIDDLE + dz, yaw)
+        corners = _footprint(piece)
+        if all(abs(cx) >= ARENA_CLEAR for cx, _ in corners) or all(cz >= arena_z + ARENA_BEYOND for _, cz in corners):
+            out.append(piece)
+    return obj("Arena", children=out, layer=2)
+
+
+def _footprint(piece):
+    """The corners (x, z) of every part of a piece, seen from above."""
+    t = piece["transform"]
+    px, _, pz = t["position"]
+    yaw = math.radians(t.get("rotation", [0, 0, 0])[1])
+    xs = []
+    for part in piece["children"]:
+        pt = part["transform"]
+        sx, sy, sz = pt.get("scale", [1, 1, 1])
+        lx, _, lz = pt.get("position", [0, 0, 0])
+        tilt = pt.get("rotation", [0, 0, 0])
+        if tilt[0] % 180:  # a part laid on its side lies along z
+            sz = max(sz, 2 * sy)
+        if tilt[2] % 180:
+            sx = max(sx, 2 * sy)
+        r = math.radians(tilt[1])
+        for cx in (-sx / 2, sx / 2):
+            for cz in (-sz / 2, sz / 2):
+                ax, az = lx + cx * math.cos(r) + cz * math.sin(r), lz - cx * math.sin(r) + cz * math.cos(r)
+                xs.append((px + ax * math.cos(yaw) + az * math.sin(yaw), pz - ax * math.sin(yaw) + az * math.cos(yaw)))
+    return xs
 
 
 # --- A bend in the road ---------------------------------------------------------------------------
@@ -336,7 +444,7 @@ def turn_road(level_obj, pivot_z, degrees):
     a = math.radians(degrees)
     movable = []
     for child in level_obj["children"]:
-        if child["name"] in ("Path", "Props", "BossJumps", "Scenery"):
+        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
             movable += child.get("children", [])
         elif child["name"] == "Robots":
             movable += child["children"][0]["children"]
@@ -397,6 +505,7 @@ def level(n, row):
             points.append(point("Walk%d" % len(waves), last + 5, {}))
         points.append(point("Arena", boss_z, {"isBoss": True}, win=True))
         extra_objects.append(boss_jumps(boss_z))
+        extra_objects.append(arena(row["arena"], boss_z))
         targets.append(targets[-1] + 1)  # the boss's wave: its death ends the level, not a kill count
     else:
         points.append(point("Win", last + WIN_AFTER, {"isWinScreen": True}, win=True))

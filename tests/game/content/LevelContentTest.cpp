@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/game/GameTestEngine.h"
 #include "game/bonus_car/BonusCarMovementController.h"
@@ -310,6 +311,70 @@ TEST_F(LevelContentTest, ABossLevelHasItsArenaItsJumpPointsAndTheBossLastOutside
       const float gap = boss->GetTransform().Position().z - t.points[static_cast<size_t>(w.endPoint)]->GetTransform().Position().z;
       EXPECT_LE(gap, game::ArmControllerNew::kReachRobot) << "the boxer stands " << gap << " ahead of the arena";
     }
+  }
+}
+
+/// How near a part's footprint seen from above comes to the flat segment a-b: the projected
+/// edges of the part's box (its mesh's unit box, y to +-1 for the long primitives) sampled finely
+/// enough that a segment crossing the footprint passes within a sample.
+float FootprintDistance(const engine::Transform& part, engine::Vec3 a, engine::Vec3 b) {
+  const auto toSegment = [&](engine::Vec3 p) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float len2 = dx * dx + dz * dz;
+    const float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(p.x - (a.x + t * dx), p.z - (a.z + t * dz));
+  };
+  float nearest = 1e9f;
+  constexpr int kSteps = 64;
+  for (float y : {-1.0f, 1.0f}) {
+    for (int edge = 0; edge < 4; ++edge) {
+      for (int k = 0; k <= kSteps; ++k) {
+        const float u = -0.5f + static_cast<float>(k) / kSteps;
+        const float sx = edge < 2 ? u : (edge == 2 ? -0.5f : 0.5f);
+        const float sz = edge < 2 ? (edge == 0 ? -0.5f : 0.5f) : u;
+        nearest = std::min(nearest, toSegment(part.TransformPoint({sx, y, sz})));
+      }
+    }
+  }
+  return nearest;
+}
+
+TEST_F(LevelContentTest, EachBossArenaHasItsOwnShapeAndKeepsClearOfTheLineToTheBoss) {
+  // Six boss levels that end in the same arena look alike; an arena piece with a collider, or
+  // one standing between the player and the boss, would change the fight.
+  constexpr float kClear = 2.0f;  // the boss's body and the arms' reach pass through this
+  std::set<std::vector<std::pair<int, int>>> shapes;
+  for (int n = 5; n <= kLevels; n += 5) {
+    SCOPED_TRACE(LevelName(n));
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    engine::Transform* arena = t.root->GetTransform().Find("Arena");
+    ASSERT_NE(arena, nullptr) << "no arena scenery";
+    EXPECT_TRUE(arena->GetObject().GetComponentsInChildren<engine::Collider>(true).empty()) << "a collider in the arena";
+    const PointControl* point = nullptr;
+    for (const PointControl* p : t.points) {
+      if (p->isBoss) point = p;
+    }
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(t.path->bossJumpPointsParent);
+    engine::Transform& jumps = t.path->bossJumpPointsParent->GetTransform();
+    ASSERT_GE(jumps.ChildCount(), 1);
+    const engine::Vec3 from = point->GetTransform().Position();
+    const engine::Vec3 landing = jumps.GetChild(jumps.ChildCount() - 1)->Position();
+    const engine::Vec3 spawn = t.spawns.back()->GetTransform().Position();
+    const auto meshes = arena->GetObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_GE(meshes.size(), 4u) << "an arena of a few pieces is no shape";
+    std::vector<std::pair<int, int>> shape;
+    for (engine::MeshRenderer* m : meshes) {
+      const engine::Transform& part = m->GetTransform();
+      EXPECT_EQ(m->GetObject().Layer(), engine::kLayerIgnoreRaycast) << part.GetObject().Name();
+      EXPECT_GE(FootprintDistance(part, from, landing), kClear) << part.Parent()->GetObject().Name() << " stands on the line to the landing";
+      EXPECT_GE(FootprintDistance(part, from, spawn), kClear) << part.Parent()->GetObject().Name() << " stands on the line to the boss";
+      const engine::Vec3 at = part.Position() - from;
+      shape.push_back({static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.z))});
+    }
+    std::sort(shape.begin(), shape.end());
+    EXPECT_TRUE(shapes.insert(shape).second) << "the same arena as an earlier boss level";
   }
 }
 

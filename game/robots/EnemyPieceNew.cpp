@@ -138,8 +138,8 @@ void EnemyPieceNew::OnTriggerEnter(engine::Collider& other) {
 void EnemyPieceNew::HandContact(bool right) {
   ArmControllerNew* arm = right ? rightArmControllerNew.Get() : leftArmControllerNew.Get();
   (right ? rightHitTransform : leftHitTransform) = &GetObject();
-  // Only a shot under way meets a robot: a robot that walks into a hand at rest, or one that a
-  // hand brushes on its way home, is neither struck nor made the arm's target.
+  // Robots walk into the arms all the time; a hand that is home, or flying back after its
+  // punch, must not hurt them or swap its aim to them, or levels would be won without a tap.
   if (!arm || !arm->ShotUnderWay()) return;
   EnemyInfoNew* robot = enemyInfoNew.Get();
   arm->hitTransform = &GetObject();

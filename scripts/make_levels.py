@@ -2,7 +2,8 @@
 """Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below, and
 the on-foot bonus run Levels/BonusLevelType1.
 
-Every level is a road along +z (turning at one stop where the table says): the first stop at the origin, one stop per wave, the
+Every level is a road along +z (turning at one stop, and climbing or falling on a ramp between
+two stops, where the table says): the first stop at the origin, one stop per wave, the
 table's gaps apart (a walk-through point between the first two, where the bolt chest comes), then the
 win point and the machine point (normal levels) or the boss arena (boss levels). Robots come
 from spawn points that name the shared robot templates; props, keys, turrets and the machine
@@ -454,24 +455,29 @@ def _turned(t, pivot_z, degrees):
     t["rotation"] = rot
 
 
+def _placed(level_obj):
+    """What the level places along the road, group by group: (group name, its objects) for the
+    path's points, the spawn points, the props, the boss's jump points, the scenery, the arena and
+    the machine."""
+    for child in level_obj["children"]:
+        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
+            yield child["name"], child.get("children", [])
+        elif child["name"] == "Robots":
+            yield "Robots", child["children"][0]["children"]
+        elif child["name"] == "HandMachine":
+            yield "HandMachine", [child]
+
+
 def turn_road(level_obj, pivot_z, degrees):
     """Turns everything from the pivot stop on (points, robots, props, jump points, the machine,
     the scenery) about that stop by `degrees` of heading. The player faces each point's heading
     as he walks to it, so from the bend on he looks down the new road; the floor turns with it
     (see road_floor)."""
-    movable = []
-    for child in level_obj["children"]:
-        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
-            movable += child.get("children", [])
-        elif child["name"] == "Robots":
-            movable += child["children"][0]["children"]
-        elif child["name"] == "HandMachine":
-            movable.append(child)
-    for o in movable:
-        t = o.setdefault("transform", {})
-        if t.get("position", [0, 0, 0])[2] < pivot_z - 1e-6:
-            continue
-        _turned(t, pivot_z, degrees)
+    for _, group in _placed(level_obj):
+        for o in group:
+            t = o.setdefault("transform", {})
+            if t.get("position", [0, 0, 0])[2] >= pivot_z - 1e-6:
+                _turned(t, pivot_z, degrees)
 
 
 # --- Ramps ----------------------------------------------------------------------------------------
@@ -489,11 +495,11 @@ def road_heights(stops, heights, road_end):
     for i in range(1, len(stops)):
         if heights[i] == heights[i - 1]:
             continue
-        top, foot = stops[i - 1] + GROUND_AHEAD, stops[i] - GROUND_BEHIND
-        assert foot - top >= abs(heights[i] - heights[i - 1]) / MAX_GRADE, (
+        start, end = stops[i - 1] + GROUND_AHEAD, stops[i] - GROUND_BEHIND
+        assert end - start >= abs(heights[i] - heights[i - 1]) / MAX_GRADE, (
             "the ramp to stop %d is steeper than %.2f: lengthen its gap to %.1f" %
             (i, MAX_GRADE, GROUND_AHEAD + GROUND_BEHIND + abs(heights[i] - heights[i - 1]) / MAX_GRADE))
-        knots += [(top, heights[i - 1]), (foot, heights[i])]
+        knots += [(start, heights[i - 1]), (end, heights[i])]
     knots.append((road_end, heights[-1]))
     return knots
 
@@ -510,21 +516,13 @@ def height_at(knots, z):
 def lift(level_obj, knots):
     """Stands everything the level places on the road at the road's height where it stands (the
     straight road's z, before any bend); a point's children (its key) by their own place."""
-    for child in level_obj["children"]:
-        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
-            placed = child.get("children", [])
-        elif child["name"] == "Robots":
-            placed = child["children"][0]["children"]
-        elif child["name"] == "HandMachine":
-            placed = [child]
-        else:
-            continue
-        for o in placed:
+    for name, group in _placed(level_obj):
+        for o in group:
             t = o.setdefault("transform", {})
             x, y, z = t.get("position", [0, 0, 0])
             h = height_at(knots, z)
             t["position"] = [x, round(y + h, 3), z]
-            if child["name"] != "Path":
+            if name != "Path":
                 continue
             for c in o.get("children", []):
                 ct = c.get("transform", {})
@@ -616,7 +614,7 @@ def level(n, row):
         if row.get("hostage") == i:
             flags["isHostage"] = True
         if i > 0 and heights[i] != heights[i - 1]:
-            # The player walks the ramp from its top edge to its foot (or up from its foot).
+            # The ramp's two ends: the player walks from the one stop's ground to the other's on it.
             assert row.get("door") != i, (n, "a door on a ramp")
             points.append(point("Ramp%d" % i, stops[i - 1] + GROUND_AHEAD, {}))
             points.append(point("RampEnd%d" % i, z - GROUND_BEHIND, {}))

@@ -2,7 +2,8 @@
 """Writes the level templates Levels/Level1 ... Levels/Level30 from the designer table below, and
 the on-foot bonus run Levels/BonusLevelType1.
 
-Every level is a road along +z (turning at one stop where the table says): the first stop at the origin, one stop per wave, the
+Every level is a road along +z (turning at one stop, and climbing or falling on a ramp between
+two stops, where the table says): the first stop at the origin, one stop per wave, the
 table's gaps apart (a walk-through point between the first two, where the bolt chest comes), then the
 win point and the machine point (normal levels) or the boss arena (boss levels). Robots come
 from spawn points that name the shared robot templates; props, keys, turrets and the machine
@@ -17,6 +18,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_stops import CAPSULE, CUBE, CYLINDER, SPHERE, comp, material, mesh, obj, particle, write  # noqa: E402
 
 STOP_GAP = 12.0          # road between two stops where the table names no gaps
+GROUND_AHEAD = 15.0      # a stop's ground reaches this far ahead before the road may climb or fall
+GROUND_BEHIND = 2.5      # and begins this far behind it
+MAX_GRADE = 0.25         # the steepest ramp: height per unit of road
+RAMP_THICK = 1.0         # a ramp's slab, measured square to its surface
+RAMP_TUCK = 2.0          # the lower ground runs on this far under a ramp's foot
+BEND_BEHIND = 12.0       # a bend stop's ground reaches this far behind it (the turned floor swings about it)
 WIN_AFTER = 6.0          # the win point after the last stop
 MACHINE_AFTER = 4.0      # the machine point after the win point
 MACHINE_BEYOND = 3.2     # the machine stands this far past its point
@@ -35,7 +42,8 @@ COLOURS = {NORMAL: 6, CUBE_R: 3, CYLINDER_R: 4, WHEELER: 4, DRONE: 4, BOSS: 3}
 # is behind a door; hostage: the wave whose stop holds the hostage cage; forms: each wave's
 # formation (see wave_positions); gaps: the road from each stop to the next; bend: (stop, degrees),
 # the road turns at that stop (positive to the right) and everything from it on turns with it;
-# arena: the shape a boss level's arena is built in (see ARENAS).
+# arena: the shape a boss level's arena is built in (see ARENAS); heights: each stop's height, the
+# road climbing or falling on a ramp between two stops of different heights (see road_heights).
 LEVELS = {
     1: dict(waves=[2, 3], forms="rows rows", gaps=[12], tutorial=True),
     2: dict(waves=[2, 4], forms="rows stagger", gaps=[12], machine=True, scientist=True),
@@ -45,28 +53,28 @@ LEVELS = {
     6: dict(waves=[3, 3, 2], forms="stagger flank line", gaps=[10, 13], drone=True, key=2),
     7: dict(waves=[3, 4], forms="flank ahead", gaps=[12], bend=(1, 12), props=[("Barrel", 0)]),
     8: dict(waves=[3, 3, 3], forms="line ahead rows", gaps=[11, 14], key=0, turret=2, machine=True),
-    9: dict(waves=[4, 4], forms="stagger line", gaps=[13], props=[("Box", 0), ("Temp", 1)]),
+    9: dict(waves=[4, 4], forms="stagger line", gaps=[22], heights=[0, 1.0], props=[("Box", 0), ("Temp", 1)]),
     10: dict(waves=[3, 3], forms="flank line", gaps=[11], boss=(1, 0), arena="square"),
     11: dict(waves=[3, 4, 3], forms="ahead rows line", gaps=[12, 14], drone=True, door=2, props=[("Barrel", 1)]),
-    12: dict(waves=[4, 4], forms="line stagger", gaps=[14], golden=1, props=[("ScaffoldPlatform", 0)]),
+    12: dict(waves=[4, 4], forms="line stagger", gaps=[23], heights=[0, 1.2], golden=1, props=[("ScaffoldPlatform", 0)]),
     13: dict(waves=[3, 4, 4], forms="flank line stagger", gaps=[10, 12], bend=(2, -12), key=1, machine=True, props=[("Box", 2)]),
-    14: dict(waves=[4, 5], forms="ahead line", gaps=[13], props=[("DrumTower", 0), ("Hammer", 1)]),
+    14: dict(waves=[4, 5], forms="ahead line", gaps=[23], heights=[0, 1.2], props=[("DrumTower", 0), ("Hammer", 1)]),
     15: dict(waves=[4, 3], forms="stagger flank", gaps=[11], boss=(2, 0), arena="pass"),
     16: dict(waves=[4, 4, 4], forms="line flank rows", gaps=[12, 14], key=0, drone=True, turret=2, props=[("CaskPlatform", 0)]),
-    17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 13], bend=(1, 15), props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
+    17: dict(waves=[4, 4, 4], forms="stagger ahead line", gaps=[10, 24], heights=[0, 0, 1.4], bend=(1, 15), props=[("DockPlatform", 0), ("Trap", 1), ("Temp", 2)]),
     18: dict(waves=[4, 5, 4], forms="flank line ahead", gaps=[11, 12], key=1, machine=True, hostage=2),
-    19: dict(waves=[5, 5], forms="line flank", gaps=[14], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
-    20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[10, 12], boss=(1, 1), arena="pit", props=[("Barrel", 1)]),
+    19: dict(waves=[5, 5], forms="line flank", gaps=[24], heights=[0, 1.5], props=[("ChestForBluePrint", 0), ("Barrel", 1)]),
+    20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[23, 21], heights=[0, 1.2, 0.4], boss=(1, 1), arena="pit", props=[("Barrel", 1)]),
     21: dict(waves=[5, 4, 5], forms="stagger line flank", gaps=[13, 14], key=0, drone=True, door=2),
-    22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[12, 10], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
+    22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[24, 10], heights=[0, 1.5, 1.5], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
     23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=1, machine=True),
-    24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 13], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
-    25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[12, 12], boss=(2, 1), arena="yard", props=[("DrumTower", 0)]),
-    26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 13], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
-    27: dict(waves=[5, 6, 5], forms="flank line ahead", gaps=[14, 15], door=2, props=[("Barrel", 0), ("Box", 2)]),
+    24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 23], heights=[0, 0, 1.2], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
+    25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[24, 22], heights=[0, 1.5, 0.5], boss=(2, 1), arena="yard", props=[("DrumTower", 0)]),
+    26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 24], heights=[0, 0, 1.5], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
+    27: dict(waves=[5, 6, 5], forms="flank line ahead", gaps=[24, 15], heights=[0, 1.5, 1.5], door=2, props=[("Barrel", 0), ("Box", 2)]),
     28: dict(waves=[5, 5, 6], forms="line stagger rows", gaps=[12, 11], key=0, turret=2, machine=True, props=[("CaskPlatform", 0)]),
-    29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 10], bend=(1, -12), golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
-    30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[11, 14], boss=(0, 2), arena="horseshoe", props=[("Barrel", 1), ("Trap", 2)]),
+    29: dict(waves=[6, 6, 5], forms="stagger flank line", gaps=[13, 24], heights=[0, 0, 1.5], bend=(1, -12), golden=1, props=[("DockPlatform", 0), ("ScaffoldPlatform", 2)]),
+    30: dict(waves=[5, 5, 5], forms="flank ahead line", gaps=[24, 22], heights=[0, 1.5, 0.5], boss=(0, 2), arena="horseshoe", props=[("Barrel", 1), ("Trap", 2)]),
 }
 
 # Robot health by level: (first level, healtValue) - a plain robot's starting health from that
@@ -436,30 +444,142 @@ def _footprint(piece):
 
 # --- A bend in the road ---------------------------------------------------------------------------
 
+def _turned(t, pivot_z, degrees):
+    """Turns one transform about the pivot stop by `degrees` of heading."""
+    a = math.radians(degrees)
+    x, y, z = t.get("position", [0, 0, 0])
+    dz = z - pivot_z
+    t["position"] = [round(x * math.cos(a) + dz * math.sin(a), 3), y, round(pivot_z - x * math.sin(a) + dz * math.cos(a), 3)]
+    rot = list(t.get("rotation", [0, 0, 0]))
+    rot[1] = (rot[1] + degrees) % 360
+    t["rotation"] = rot
+
+
+def _placed(level_obj):
+    """What the level places along the road, group by group: (group name, its objects) for the
+    path's points, the spawn points, the props, the boss's jump points, the scenery, the arena and
+    the machine."""
+    for child in level_obj["children"]:
+        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
+            yield child["name"], child.get("children", [])
+        elif child["name"] == "Robots":
+            yield "Robots", child["children"][0]["children"]
+        elif child["name"] == "HandMachine":
+            yield "HandMachine", [child]
+
+
 def turn_road(level_obj, pivot_z, degrees):
     """Turns everything from the pivot stop on (points, robots, props, jump points, the machine,
     the scenery) about that stop by `degrees` of heading. The player faces each point's heading
-    as he walks to it, so from the bend on he looks down the new road; the floor is wide enough
-    for the few units the road drifts sideways."""
-    a = math.radians(degrees)
-    movable = []
-    for child in level_obj["children"]:
-        if child["name"] in ("Path", "Props", "BossJumps", "Scenery", "Arena"):
-            movable += child.get("children", [])
-        elif child["name"] == "Robots":
-            movable += child["children"][0]["children"]
-        elif child["name"] == "HandMachine":
-            movable.append(child)
-    for o in movable:
-        t = o.setdefault("transform", {})
-        x, y, z = t.get("position", [0, 0, 0])
-        if z < pivot_z - 1e-6:
+    as he walks to it, so from the bend on he looks down the new road; the floor turns with it
+    (see road_floor)."""
+    for _, group in _placed(level_obj):
+        for o in group:
+            t = o.setdefault("transform", {})
+            if t.get("position", [0, 0, 0])[2] >= pivot_z - 1e-6:
+                _turned(t, pivot_z, degrees)
+
+
+# --- Ramps ----------------------------------------------------------------------------------------
+# A robot walks at its own height and stands up only on the ground it started on, so the road
+# climbs or falls only where no robot walks: each stop's ground is flat at the stop's height from
+# GROUND_BEHIND behind it to GROUND_AHEAD ahead of it (its wave, its props, the arms' reach and
+# where a robot they let go of can land), and a ramp joins it to the next stop's ground. Only the
+# player walks a ramp (its two ends are walk-through points); limp robots, bolts and pieces fall
+# on it.
+
+def road_heights(stops, heights, road_end):
+    """The road's height profile as knots (z, height) along the straight road, from 20 behind
+    the start to its end; between two knots the height changes linearly."""
+    knots = [(-20.0, heights[0])]
+    for i in range(1, len(stops)):
+        if heights[i] == heights[i - 1]:
             continue
-        dz = z - pivot_z
-        t["position"] = [round(x * math.cos(a) + dz * math.sin(a), 3), y, round(pivot_z - x * math.sin(a) + dz * math.cos(a), 3)]
-        rot = list(t.get("rotation", [0, 0, 0]))
-        rot[1] = (rot[1] + degrees) % 360
-        t["rotation"] = rot
+        start, end = stops[i - 1] + GROUND_AHEAD, stops[i] - GROUND_BEHIND
+        assert end - start >= abs(heights[i] - heights[i - 1]) / MAX_GRADE, (
+            "the ramp to stop %d is steeper than %.2f: lengthen its gap to %.1f" %
+            (i, MAX_GRADE, GROUND_AHEAD + GROUND_BEHIND + abs(heights[i] - heights[i - 1]) / MAX_GRADE))
+        knots += [(start, heights[i - 1]), (end, heights[i])]
+    knots.append((road_end, heights[-1]))
+    return knots
+
+
+def height_at(knots, z):
+    if z <= knots[0][0]:
+        return knots[0][1]
+    for (z0, h0), (z1, h1) in zip(knots, knots[1:]):
+        if z <= z1:
+            return h0 + (h1 - h0) * (z - z0) / (z1 - z0)
+    return knots[-1][1]
+
+
+def lift(level_obj, knots):
+    """Stands everything the level places on the road at the road's height where it stands (the
+    straight road's z, before any bend); a point's children (its key) by their own place."""
+    for name, group in _placed(level_obj):
+        for o in group:
+            t = o.setdefault("transform", {})
+            x, y, z = t.get("position", [0, 0, 0])
+            h = height_at(knots, z)
+            t["position"] = [x, round(y + h, 3), z]
+            if name != "Path":
+                continue
+            for c in o.get("children", []):
+                ct = c.get("transform", {})
+                if "position" in ct:
+                    cx, cy, cz = ct["position"]
+                    ct["position"] = [cx, round(cy + height_at(knots, z + cz) - h, 3), cz]
+
+
+FLOOR_WIDTH = 40.0
+
+
+def _slab(name, z0, h0, z1, h1, thick):
+    """A floor slab whose top runs from (z0, h0) to (z1, h1) along the road, `thick` deep: a box
+    collider with the ground's look just below its top (the level scene's own ground lies at 0)."""
+    length = math.hypot(z1 - z0, h1 - h0)
+    pitch = math.atan2(h1 - h0, z1 - z0)
+    cz = (z0 + z1) / 2 + math.sin(pitch) * thick / 2
+    cy = (h0 + h1) / 2 - math.cos(pitch) * thick / 2
+    look = obj("Look", [mesh(CUBE, {"resource": "Materials/Ground"})], pos=[0, -0.01, 0],
+               scale=[FLOOR_WIDTH, round(thick, 3), round(length, 3)])
+    return obj(name, [comp("BoxCollider", size=[FLOOR_WIDTH, round(thick, 3), round(length, 3)])], [look],
+               pos=[0, round(cy, 4), round(cz, 4)], rot=[round(-math.degrees(pitch), 4), 0, 0] if pitch else None)
+
+
+def road_floor(knots, bend=None):
+    """The floor under the road: a flat slab per stretch of one height and a ramp slab between
+    them. The higher slab ends where the ramp's top edge begins, the lower one runs on under the
+    ramp's foot, so the top is one surface without a gap or a lip. At a bend the stop's slab is
+    split in two that overlap about the stop, the one ahead turning with the road."""
+    pieces = []
+    segments = list(zip(knots, knots[1:]))
+    for k, ((z0, h0), (z1, h1)) in enumerate(segments):
+        if h0 != h1:
+            pieces.append(("ramp", z0, h0, z1, h1))
+            continue
+        if k > 0 and segments[k - 1][0][1] > h0:
+            z0 -= RAMP_TUCK
+        if k + 1 < len(segments) and segments[k + 1][1][1] > h0:
+            z1 += RAMP_TUCK
+        if bend and z0 < bend[0] < z1:
+            pivot = bend[0]
+            assert z0 <= pivot - BEND_BEHIND, "a bend stop stands at a ramp's foot or top"
+            pieces.append(("flat", z0, h0, pivot + BEND_BEHIND / 2, h0))
+            pieces.append(("flat", pivot - BEND_BEHIND / 2, h0, z1, h0))
+        else:
+            pieces.append(("flat", z0, h0, z1, h0))
+    out = []
+    for kind, z0, h0, z1, h1 in pieces:
+        if kind == "flat":
+            # Down to below the scene's ground, so a raised stretch has no hollow under its edge.
+            slab = _slab("Floor%d" % len(out), z0, h0, z1, h1, h0 + 1.0)
+        else:
+            slab = _slab("Ramp%d" % len(out), z0, h0, z1, h1, RAMP_THICK)
+        if bend and z0 >= bend[0] - BEND_BEHIND / 2 - 1e-6:
+            _turned(slab["transform"], bend[0], bend[1])
+        out.append(slab)
+    return obj("Floor", children=out)
 
 
 # --- One level ------------------------------------------------------------------------------------
@@ -472,7 +592,12 @@ def level(n, row):
     for w in waves:
         targets.append((targets[-1] if targets else 0) + w)
     gaps = row.get("gaps", [STOP_GAP] * (len(waves) - 1))
-    assert len(gaps) == len(waves) - 1 and all(10 <= g <= 15 for g in gaps), (n, "gaps")
+    heights = row.get("heights", [0.0] * len(waves))
+    # The player starts on the level scene's own ground, which would cover a road below it.
+    assert len(heights) == len(waves) and heights[0] == 0 and min(heights) >= 0, (n, "heights")
+    # A stretch that climbs or falls is longer: the ramp lies beyond both stops' grounds.
+    assert len(gaps) == len(waves) - 1 and all(10 <= g <= (26 if heights[i] != heights[i + 1] else 15)
+                                               for i, g in enumerate(gaps)), (n, "gaps")
     forms = row.get("forms", " ".join(["rows"] * len(waves))).split()
     assert len(forms) == len(waves), (n, "forms")
     stops = [sum(gaps[:i]) for i in range(len(waves))]
@@ -488,7 +613,12 @@ def level(n, row):
             children.append(turret_models())
         if row.get("hostage") == i:
             flags["isHostage"] = True
-        if i > 0 and row.get("door") == i:
+        if i > 0 and heights[i] != heights[i - 1]:
+            # The ramp's two ends: the player walks from the one stop's ground to the other's on it.
+            assert row.get("door") != i, (n, "a door on a ramp")
+            points.append(point("Ramp%d" % i, stops[i - 1] + GROUND_AHEAD, {}))
+            points.append(point("RampEnd%d" % i, z - GROUND_BEHIND, {}))
+        elif i > 0 and row.get("door") == i:
             # The door point stands before the stop; the door is punched open to walk on.
             points.append(point("Door%d" % i, z - gaps[i - 1] / 2, {"isDoor": True}))
         elif i == 1:
@@ -587,7 +717,7 @@ def level(n, row):
         children.append(obj("Props", children=props))
     road = (last + 30) if boss else (last + WIN_AFTER + MACHINE_AFTER + 12)
     # The floor reaches 20 behind the start too: limp robots thrown back land on it.
-    children.append(obj("Floor", [comp("BoxCollider", size=[40, 1, road + 20])], pos=[0, -0.5, (road - 20) / 2]))
+    knots = road_heights(stops, heights, road)
     children.append(scenery(n, road))
     if row.get("tutorial"):
         children.append(tutorial_robot(name))
@@ -598,10 +728,26 @@ def level(n, row):
                                     [0, 0, last + WIN_AFTER + MACHINE_AFTER + MACHINE_BEYOND]))
         children[-1]["transform"].pop("rotation")
     level_obj = obj(name, children=children)
+    # Every robot and prop stands on the flat ground of the stop it belongs to: a robot its wave's
+    # stop (the boss the last one), a prop the stop it stands by.
+    starts = [0] + targets[:len(waves) - 1]
+    for sp in spawns:
+        wave = min(starts.index(sp["components"][0]["fields"]["enemyId"]) if sp["name"] != "Boss" else len(waves), len(waves) - 1)
+        assert height_at(knots, sp["transform"]["position"][2]) == heights[wave], (n, sp["name"], "stands on a ramp")
+    for pr in props:
+        z = pr["transform"]["position"][2]
+        stop = max(i for i, s in enumerate(stops) if s <= z + GROUND_BEHIND)
+        assert height_at(knots, z) == heights[stop], (n, pr["name"], "stands on a ramp")
+    lift(level_obj, knots)
+    bend = None
     if row.get("bend"):
         at, degrees = row["bend"]
         assert 0 < at < len(waves) and row.get("door") != at and row.get("turret") != at, (n, "bend")
         turn_road(level_obj, stops[at], degrees)
+        bend = (stops[at], degrees)
+    # The floor reaches 20 behind the start too: limp robots thrown back land on it.
+    kids = level_obj["children"]
+    kids.insert(next(k for k, c in enumerate(kids) if c["name"] == "Scenery"), road_floor(knots, bend))
     return level_obj
 
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -68,6 +71,11 @@ std::string Errors(engine::Engine& e) {
 }
 
 std::string LevelName(int n) { return "Levels/Level" + std::to_string(n); }
+
+/// The levels whose roads climb or fall between their stops (the designer table's heights).
+constexpr int kSlopedLevels[] = {9, 12, 14, 17, 19, 20, 22, 24, 25, 26, 27, 29, 30};
+/// The steepest ramp the table allows: height per unit of road.
+constexpr float kMaxGrade = 0.25f;
 
 /// One template, read from its loaded original (templates are never woken).
 struct Template {
@@ -138,6 +146,45 @@ Walk WalkRoad(const Template& t, bool stopAtBoss) {
   w.fault = "the road ends without a win or boss point";
   return w;
 }
+
+/// A level set up in the level scene (not yet tapped to play), with the height of its floor's top
+/// under any point, as a ray cast straight down finds it.
+struct LiveRoad {
+  engine::Engine& e;
+  PlayerPoints* path = nullptr;
+  engine::Transform* floor = nullptr;
+
+  LiveRoad(engine::Engine& engine, int n) : e(engine) {
+    auto data = e.Service<engine::Resources>().LoadAsset<game::GameDatasGorvane>("Data/GameDatasGorvane");
+    if (!data) return;
+    data->levelInd = n;
+    data->openNormalLevel = true;
+    if (!gametest::StartLevelScene(e)) return;
+    for (int i = 0; i < 50; ++i) e.Step(1.0f / 60.0f);  // the path reads its points at 0.7 s
+    path = PlayerPoints::Instance(e);
+    if (path && path->GetTransform().Parent()) floor = path->GetTransform().Parent()->Find("Floor");
+  }
+  std::optional<float> FloorAt(float x, float z) const {
+    std::optional<float> top;
+    for (const engine::RaycastHit& h : e.Service<engine::PhysicsWorld>().RaycastAll(engine::Ray{{x, 40, z}, engine::Vec3::Down()})) {
+      if (h.collider && floor && h.collider->GetTransform().IsChildOf(*floor) && (!top || h.point.y > *top)) top = h.point.y;
+    }
+    return top;
+  }
+  /// The most the floor departs from `height` on the way from `from` to `to` (0.25 apart); a gap
+  /// counts as a fall of 100.
+  float Departure(engine::Vec3 from, engine::Vec3 to, float height) const {
+    const float length = engine::Vec3::Distance({from.x, 0, from.z}, {to.x, 0, to.z});
+    const int steps = std::max(1, static_cast<int>(length / 0.25f));
+    float worst = 0;
+    for (int k = 0; k <= steps; ++k) {
+      const engine::Vec3 p = engine::Vec3::Lerp(from, to, static_cast<float>(k) / steps);
+      const std::optional<float> f = FloorAt(p.x, p.z);
+      worst = std::max(worst, f ? std::fabs(*f - height) : 100.0f);
+    }
+    return worst;
+  }
+};
 
 class LevelContentTest : public ::testing::Test {
  protected:
@@ -462,6 +509,145 @@ TEST_F(LevelContentTest, EveryRobotStartsClearOfThePropsAndTheWavesStandInDiffer
     }
   }
   EXPECT_GE(shapes.size(), 20u) << "the waves of thirty levels stand in too few shapes";
+}
+
+// A robot walks at its own height and stands up only on the ground it started on: on a road that
+// climbs or falls, every robot and prop stands on the floor at its stop's height, and the ground
+// between it and its stop (where it walks) is flat.
+TEST_F(LevelContentTest, TheSlopedRoadsClimbOrFallAndEveryRobotAndPropStandsOnItsStopsFlatGround) {
+  constexpr float kNear = 0.02f;
+  for (int n : kSlopedLevels) {
+    SCOPED_TRACE(LevelName(n));
+    e = gametest::MakeGameEngine(dir);
+    LiveRoad road(*e, n);
+    ASSERT_NE(road.floor, nullptr);
+    Template t(*e, LevelName(n));
+    ASSERT_NE(t.path, nullptr);
+    std::vector<const PointControl*> stops;
+    float low = 1e9f, high = -1e9f;
+    for (const PointControl* p : t.points) {
+      const engine::Vec3 at = p->GetTransform().Position();
+      const std::optional<float> f = road.FloorAt(at.x, at.z);
+      ASSERT_TRUE(f) << p->GetObject().Name() << " stands over a gap";
+      EXPECT_NEAR(*f, at.y, kNear) << p->GetObject().Name() << " is off the floor";
+      if (!p->isStop) continue;
+      stops.push_back(p);
+      low = std::min(low, at.y);
+      high = std::max(high, at.y);
+    }
+    EXPECT_GE(high - low, 0.5f) << "the stops stand at one height";
+    const auto& targets = t.path->targetCountForNextPos;
+    auto standsOnItsGround = [&](const engine::Transform& thing, const PointControl& stop, float above) {
+      const engine::Vec3 at = thing.Position();
+      const float height = stop.GetTransform().Position().y;
+      const std::optional<float> f = road.FloorAt(at.x, at.z);
+      ASSERT_TRUE(f) << thing.GetObject().Name() << " stands over a gap";
+      EXPECT_NEAR(*f + above, at.y, kNear) << thing.GetObject().Name() << " floats or sinks";
+      EXPECT_NEAR(at.y - above, height, kNear) << thing.GetObject().Name() << " stands at another height than its stop";
+      EXPECT_LE(road.Departure(at, stop.GetTransform().Position(), height), kNear)
+          << thing.GetObject().Name() << ": the ground between it and its stop climbs or falls";
+    };
+    for (RobotSpawnerNew* s : t.spawns) {
+      size_t wave = 0;
+      if (s->robotType == RobotType::Boss) {
+        wave = stops.size() - 1;
+      } else {
+        while (wave < stops.size() && (wave == 0 ? 0 : targets[wave - 1]) != s->enemyId) ++wave;
+      }
+      ASSERT_LT(wave, stops.size()) << s->GetObject().Name() << " wakes at no stop";
+      // A platform's robot stands on its platform's deck, the platform on the floor.
+      standsOnItsGround(s->GetTransform(), *stops[wave], s->hasBarrow ? s->GetTransform().Position().y - stops[wave]->GetTransform().Position().y : 0.0f);
+    }
+    if (engine::Transform* props = t.root->GetTransform().Find("Props")) {
+      for (engine::Transform* prop : props->Children()) {
+        // A prop stands by the stop nearest to it among those it stands ahead of (or just before).
+        const PointControl* by = nullptr;
+        float nearest = 1e9f;
+        for (const PointControl* stop : stops) {
+          const engine::Vec3 d = prop->Position() - stop->GetTransform().Position();
+          if (engine::Vec3::Dot(d, stop->GetTransform().Forward()) < -3.0f) continue;
+          if (std::hypot(d.x, d.z) < nearest) {
+            nearest = std::hypot(d.x, d.z);
+            by = stop;
+          }
+        }
+        ASSERT_NE(by, nullptr) << prop->GetObject().Name();
+        standsOnItsGround(*prop, *by, 0.0f);
+      }
+    }
+  }
+}
+
+// The floor of a road that climbs or falls is one surface: along the whole road, from behind the
+// start to past its end and across its width, a ray down always meets it and its height never
+// jumps (a step a limp robot would catch on, a gap it would fall through); bolts and limp bodies
+// dropped along it come to rest on it.
+TEST_F(LevelContentTest, TheFloorOfASlopedRoadIsOneSurfaceThatBodiesDroppedAlongItRestOn) {
+  constexpr float kStep = 0.25f;
+  for (int n : kSlopedLevels) {
+    SCOPED_TRACE(LevelName(n));
+    e = gametest::MakeGameEngine(dir);
+    LiveRoad road(*e, n);
+    ASSERT_NE(road.floor, nullptr);
+    ASSERT_NE(road.path, nullptr);
+    ASSERT_GE(road.path->playerPointList.size(), 2u);
+    // The road's middle line: through its points, from 15 behind the first to 10 past the last.
+    std::vector<engine::Vec3> line;
+    for (const auto& p : road.path->playerPointList) line.push_back(p->GetTransform().Position());
+    const engine::Vec3 back = (line[0] - line[1]).Normalized(), on = (line.back() - line[line.size() - 2]).Normalized();
+    line.insert(line.begin(), line.front() + back * 15.0f);
+    line.push_back(line.back() + on * 10.0f);
+    float low = 1e9f, high = -1e9f;
+    std::vector<engine::Vec3> drops;
+    for (float across : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+      std::optional<float> last;
+      float walked = 0;
+      for (size_t k = 0; k + 1 < line.size(); ++k) {
+        const engine::Vec3 a = line[k], b = line[k + 1];
+        const engine::Vec3 flat{b.x - a.x, 0, b.z - a.z};
+        const float length = flat.Magnitude();
+        if (length < 1e-3f) continue;
+        const engine::Vec3 side = engine::Vec3::Cross(engine::Vec3::Up(), flat / length);
+        for (float d = 0; d < length; d += kStep, walked += kStep) {
+          const engine::Vec3 p = a + flat * (d / length) + side * across;
+          const std::optional<float> f = road.FloorAt(p.x, p.z);
+          ASSERT_TRUE(f) << "a gap " << across << " across at " << p.x << ", " << p.z;
+          if (last) {
+            EXPECT_LE(std::fabs(*f - *last), kMaxGrade * kStep * 1.5f + 0.005f)
+                << "a step of " << *f - *last << " " << across << " across at " << p.x << ", " << p.z;
+          }
+          last = f;
+          low = std::min(low, *f);
+          high = std::max(high, *f);
+          if (std::fabs(across) == 4.0f && std::fmod(walked, 2.0f) < kStep) drops.push_back({p.x, *f + 1.0f, p.z});
+        }
+      }
+    }
+    EXPECT_GE(high - low, 0.5f) << "the road neither climbs nor falls";
+    // Beside the robots and props (which stand within 3.2 of the middle): a bolt and a limp body
+    // every two units on both verges.
+    std::vector<engine::Rigidbody*> bodies;
+    for (const engine::Vec3& at : drops) {
+      for (bool ball : {true, false}) {
+        engine::Object* o = e->CreateObject(ball ? "DroppedBolt" : "DroppedBody");
+        o->GetTransform().SetPosition(at + engine::Vec3{0, ball ? 0.0f : 0.5f, 0});
+        if (ball) {
+          o->AddComponent<engine::SphereCollider>()->radius = 0.12f;
+        } else {
+          o->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.3f, 0.9f};
+        }
+        bodies.push_back(o->AddComponent<engine::Rigidbody>());
+      }
+    }
+    e->StepSeconds(4.0f, 1.0f / 60.0f);
+    for (engine::Rigidbody* body : bodies) {
+      const engine::Vec3 at = body->GetTransform().Position();
+      const std::optional<float> f = road.FloorAt(at.x, at.z);
+      ASSERT_TRUE(f) << body->GetObject().Name() << " left the road at " << at.x << ", " << at.z;
+      EXPECT_GE(at.y, *f) << body->GetObject().Name() << " fell through the floor at " << at.x << ", " << at.z;
+      EXPECT_LE(at.y, *f + 0.6f) << body->GetObject().Name() << " hangs above the floor at " << at.x << ", " << at.z;
+    }
+  }
 }
 
 TEST_F(LevelContentTest, TheOnFootBonusRunCanReachItsFirstTarget) {

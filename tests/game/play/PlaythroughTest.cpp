@@ -1,7 +1,7 @@
 // The real game from its start-up scene, played by the aiming finger and the buttons each
 // screen needs, as a new player meets it: the first win and its payout into the next hand,
-// a failed level retried from game over, a boss level with the world map after it, and the
-// later levels' doors, turret points and waves of five.
+// a failed level retried from game over, a boss level with the world map after it, the later
+// levels' doors, turret points and waves of five, and roads that climb and fall.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/autoplay/Autoplayer.h"
@@ -22,6 +24,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/json/Json.h"
 #include "engine/os/NetworkStatus.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/GameManager.h"
@@ -30,6 +33,7 @@
 #include "game/levels/ManagerJX.h"
 #include "game/levels/Barrow.h"
 #include "game/levels/MapParent.h"
+#include "game/levels/PlayerController.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/UIManagerGorvane.h"
@@ -281,6 +285,50 @@ TEST_F(Playthrough, DoorsTurretPointsAndWavesOfFiveAreWon) {
     if (c.meets == Meets::Door) {
       EXPECT_TRUE(doorOpened);
     }
+    Quit();
+  }
+}
+
+// On a road that climbs or falls the player walks each ramp on its floor (his feet neither sink
+// into it nor float above it) to the stop beyond, where the wave stands at that stop's height
+// and the finger strikes it down; the level is won. A climb, a climb after a bend, and a climb
+// and a fall to a boss's arena.
+TEST_F(Playthrough, ARampIsWalkedOnItsFloorToTheStopBeyondWhoseWaveIsStruckThere) {
+  for (int level : {12, 17, 20}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    StartAt(level);
+    engine::Ref<game::UIManagerGorvane> ui = Ui();
+    game::PlayerPoints* path = game::PlayerPoints::Instance(*e);
+    ASSERT_NE(path, nullptr);
+    engine::Transform* floor = path->GetTransform().Parent() ? path->GetTransform().Parent()->Find("Floor") : nullptr;
+    ASSERT_NE(floor, nullptr);
+    auto& physics = e->Service<engine::PhysicsWorld>();
+    float worst = 0, highest = 0, lowest = 0;
+    int struckAway = 0, killed = 0;
+    ASSERT_TRUE(StepUntil([&] {
+      game::PlayerController* body = game::PlayerController::Instance(*e);
+      if (!body || !ui) return true;
+      const engine::Vec3 at = body->GetTransform().Position();
+      std::optional<float> top;
+      for (const engine::RaycastHit& h : physics.RaycastAll(engine::Ray{at + engine::Vec3{0, 3, 0}, engine::Vec3::Down()})) {
+        if (h.collider && h.collider->GetTransform().IsChildOf(*floor) && (!top || h.point.y > *top)) top = h.point.y;
+      }
+      // From the win on the body is carried to the machine by a tween that ignores the floor.
+      if (top && !ui->HasOutcome()) worst = std::max(worst, std::fabs(at.y - *top));
+      highest = std::max(highest, at.y);
+      lowest = std::min(lowest, at.y);
+      const game::PointControl* point = path->CurrentPoint();
+      if (path->killedEnemyCount > killed && path->isArrivePoint && point && point->isStop && std::fabs(at.y) > 0.3f) {
+        struckAway += path->killedEnemyCount - killed;
+      }
+      killed = path->killedEnemyCount;
+      return ui->HasOutcome();
+    }, 240)) << "the level ends";
+    EXPECT_TRUE(ui->levelCompletedBeforeMachine || ui->levelCompletedAfterBoss) << "won";
+    EXPECT_FALSE(ui->gameOver);
+    EXPECT_LT(worst, 0.05f) << "the body left the floor while it walked";
+    EXPECT_GE(highest - lowest, 1.0f) << "the road neither climbs nor falls";
+    EXPECT_GE(struckAway, 3) << "robots struck at a stop above the start";
     Quit();
   }
 }

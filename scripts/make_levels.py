@@ -71,10 +71,10 @@ LEVELS = {
 
 # Robot health by level: (first level, healtValue) - a plain robot's starting health from that
 # level on, 0 meaning the game's random 70-99. A strike takes 40 and a robot at 15 or less dies,
-# so 55 falls to one tap, 75 to two, 100 and 120 to three, 150 and 170 to four, 190 to five.
+# so 55 falls to one tap, 75 to two, 100 and 120 to three, 150 to four, 200 to five, 250 to six.
 # Helmets set their own 110-130 and the turret's targets keep the random health its shots are
 # tuned for.
-HEALTH = [(1, 55), (3, 75), (6, 0), (10, 100), (15, 120), (20, 150), (25, 170), (29, 190)]
+HEALTH = [(1, 55), (3, 75), (6, 0), (10, 100), (15, 120), (20, 150), (25, 200), (29, 250)]
 
 
 def health_for(n):

@@ -67,7 +67,7 @@ LEVELS = {
     20: dict(waves=[4, 4, 3], forms="ahead flank line", gaps=[23, 21], heights=[0, 1.2, 0.4], boss=(1, 1), arena="pit", props=[("Barrel", 1)]),
     21: dict(waves=[5, 4, 5], forms="stagger line flank", gaps=[13, 14], key=0, drone=True, door=2),
     22: dict(waves=[5, 5, 4], forms="line ahead stagger", gaps=[24, 10], heights=[0, 1.5, 1.5], bend=(2, -12), golden=2, props=[("ScaffoldPlatform", 1), ("Hammer", 2)]),
-    23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=1, machine=True),
+    23: dict(waves=[4, 5, 5], forms="flank rows line", gaps=[11, 14], key=2, turret=2, machine=True),
     24: dict(waves=[5, 5, 5], forms="stagger line ahead", gaps=[10, 23], heights=[0, 0, 1.2], bend=(1, -15), props=[("Hammer", 0), ("Trap", 2), ("Box", 1)]),
     25: dict(waves=[5, 4, 4], forms="line flank stagger", gaps=[24, 22], heights=[0, 1.5, 0.5], boss=(2, 1), arena="yard", props=[("DrumTower", 0)]),
     26: dict(waves=[5, 5, 5], forms="ahead stagger line", gaps=[11, 24], heights=[0, 0, 1.5], bend=(1, 12), key=1, drone=True, hostage=2, props=[("DrumTower", 0)]),
@@ -79,10 +79,10 @@ LEVELS = {
 
 # Robot health by level: (first level, healtValue) - a plain robot's starting health from that
 # level on, 0 meaning the game's random 70-99. A strike takes 40 and a robot at 15 or less dies,
-# so 55 falls to one tap, 75 to two, 100 and 120 to three, 150 and 170 to four, 190 to five.
+# so 55 falls to one tap, 75 to two, 100 and 120 to three, 150 to four, 200 to five, 250 to six.
 # Helmets set their own 110-130 and the turret's targets keep the random health its shots are
 # tuned for.
-HEALTH = [(1, 55), (3, 75), (6, 0), (10, 100), (15, 120), (20, 150), (25, 170), (29, 190)]
+HEALTH = [(1, 55), (3, 75), (6, 0), (10, 100), (15, 120), (20, 150), (25, 200), (29, 250)]
 
 
 def health_for(n):
@@ -601,6 +601,9 @@ def level(n, row):
     forms = row.get("forms", " ".join(["rows"] * len(waves))).split()
     assert len(forms) == len(waves), (n, "forms")
     stops = [sum(gaps[:i]) for i in range(len(waves))]
+    # The turret's bullets fly on down the road: a wave waiting beyond its wave would be shot
+    # before it wakes, and those kills would end the turret's wave with its own robots walking.
+    assert row.get("turret") in (None, len(waves) - 1), (n, "the turret's wave is the last")
     # The path: a stop per wave, a walk-through point after the first, the end of the road.
     points = []
     for i, z in enumerate(stops):

@@ -1,5 +1,6 @@
 #include "app/autoplay/AimPoint.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -9,6 +10,7 @@
 #include "game/levels/Barrow.h"
 #include "game/levels/PlayerPoints.h"
 #include "game/levels/PointControl.h"
+#include "game/levels/TurretController.h"
 #include "game/robots/EnemyInfoNew.h"
 
 namespace autoplay {
@@ -88,6 +90,22 @@ std::optional<engine::Vec3> NearestRobotBody(engine::Engine& engine) {
   OfferRobots(engine, *nearest);
   if (!nearest->best) return std::nullopt;
   return nearest->bestWorld;
+}
+
+std::optional<engine::Vec2> TurretFingerFor(const game::TurretController& turret, engine::Vec3 target) {
+  const engine::Object* barrel = turret.turretVertical.Get();
+  const engine::Transform* base = turret.GetTransform().Parent();
+  const engine::Camera* camera = turret.ortho.Get();
+  if (!barrel || !base || !camera) return std::nullopt;
+  // The yaw turns the turret about its base; the pitch tilts the barrel, a positive pitch down.
+  const engine::Vec3 toward = base->InverseTransformDirection(target - barrel->GetTransform().Position());
+  const float yaw = std::atan2(toward.x, toward.z) * engine::kRad2Deg;
+  const float pitch = -std::atan2(toward.y, std::sqrt(toward.x * toward.x + toward.z * toward.z)) * engine::kRad2Deg;
+  const engine::Vec3 from = turret.firstPos;
+  const engine::Vec3 world{from.x + (yaw - turret.turretHorizontalStart) / game::TurretController::kYawPerUnit,
+                           from.y + (-pitch - turret.turretVerticalStart) / game::TurretController::kPitchPerUnit, from.z};
+  const engine::Vec3 at = camera->WorldToScreenPoint(world);
+  return engine::Vec2{at.x, at.y};
 }
 
 }  // namespace autoplay

@@ -322,9 +322,7 @@ game::TurretController* Autoplayer::ReadyTurret() {
 bool Autoplayer::AimTurret() {
   game::TurretController* turret = ReadyTurret();
   const std::optional<engine::Vec3> target = turret ? NearestRobotBody(engine_) : std::nullopt;
-  engine::Object* barrel = turret ? turret->turretVertical.Get() : nullptr;
-  engine::Transform* base = turret ? turret->GetTransform().Parent() : nullptr;
-  if (!target || !barrel || !base) {
+  if (!target) {
     if (!turretHeld_) return false;
     LiftTurretFinger();
     return true;
@@ -338,22 +336,14 @@ bool Autoplayer::AimTurret() {
     nextFree_ = frame_ + 1;
     return true;
   }
-  // The yaw turns the turret about its base; the pitch tilts the barrel, a positive pitch down.
-  const engine::Vec3 toward = base->InverseTransformDirection(*target - barrel->GetTransform().Position());
-  const float yaw = std::atan2(toward.x, toward.z) * engine::kRad2Deg;
-  const float pitch = -std::atan2(toward.y, std::sqrt(toward.x * toward.x + toward.z * toward.z)) * engine::kRad2Deg;
-  const engine::Vec3 from = turret->firstPos;
-  const engine::Vec3 world{from.x + (yaw - turret->turretHorizontalStart) / game::TurretController::kYawPerUnit,
-                           from.y + (-pitch - turret->turretVerticalStart) / game::TurretController::kPitchPerUnit, from.z};
-  const engine::Vec3 at = turret->ortho->WorldToScreenPoint(world);
-  const engine::Vec2 finger{at.x, at.y};
+  const std::optional<engine::Vec2> at = TurretFingerFor(*turret, *target);
   const float margin = 4;
-  if (!(finger.x > margin && finger.y > margin && finger.x < size.x - margin && finger.y < size.y - margin)) {
+  if (!at || !(at->x > margin && at->y > margin && at->x < size.x - margin && at->y < size.y - margin)) {
     LiftTurretFinger();
     return true;
   }
-  turretFinger_ = finger;
-  plan_.push_back({frame_, engine::InputEvent::Move(finger)});
+  turretFinger_ = *at;
+  plan_.push_back({frame_, engine::InputEvent::Move(*at)});
   nextFree_ = frame_ + 1;
   return true;
 }

@@ -288,6 +288,13 @@ void UIManagerGorvane::HideAreYouSurePopup() {
   AnalyticsEvents::Send(GetEngine(), "GoldenDroneClickedInGamePopup_No", {{"levelId", LevelIdText()}});
   engine::Ref<Barrow> drone;
   if (ManagerJX* builder = _gameManager.Get()) drone = builder->clickedDroneBarrow;
+  // Out of touch until then: an arm's pick asks without switching the drone's box off as a
+  // strike does, and the drone hovers in the line of robots flying at its height, so the next
+  // tap at such a robot would ask again at once, over and over, with the wave frozen.
+  if (Barrow* d = drone.Get()) {
+    if (auto* box = d->GetObject().GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    d->GetObject().SetLayer(engine::kLayerIgnoreRaycast);
+  }
   GetEngine().Tweens().DelayedCall(this, 3.0f, [drone] {
     // The drone may have flown off or gone with its level meanwhile.
     Barrow* d = drone.Get();

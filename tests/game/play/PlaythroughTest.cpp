@@ -16,15 +16,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/autoplay/AimPoint.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/ScreenButtons.h"
 #include "engine/Engine.h"
 #include "engine/PointerPicking.h"
 #include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/os/NetworkStatus.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameDatasGorvane.h"
 #include "game/core/GameManager.h"
@@ -35,6 +39,9 @@
 #include "game/levels/MapParent.h"
 #include "game/levels/PlayerController.h"
 #include "game/levels/PlayerPoints.h"
+#include "game/levels/TurretController.h"
+#include "game/robots/EnemyInfoNew.h"
+#include "game/robots/EnemyMove.h"
 #include "game/screens/FillHandController.h"
 #include "game/screens/UIManagerGorvane.h"
 #include "tests/game/GameTestEngine.h"
@@ -329,6 +336,65 @@ TEST_F(Playthrough, ARampIsWalkedOnItsFloorToTheStopBeyondWhoseWaveIsStruckThere
     EXPECT_LT(worst, 0.05f) << "the body left the floor while it walked";
     EXPECT_GE(highest - lowest, 1.0f) << "the road neither climbs nor falls";
     EXPECT_GE(struckAway, 3) << "robots struck at a stop above the start";
+    Quit();
+  }
+}
+
+// A turret's bullets fly on past its wave, down the road. Held on the far end of the road at each
+// turret point, its fire takes only robots of the wave it fights: no later wave waits in its line
+// of fire, where the kills would end the turret's wave with its own robots still walking at the
+// player (who would walk on with them at his back).
+TEST_F(Playthrough, ATurretFiringDownTheRoadTakesOnlyItsOwnWave) {
+  for (int level : {8, 16, 23, 28}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    StartAt(level);
+    game::PlayerPoints* path = nullptr;
+    const bool reached = StepUntil([&] {
+      path = game::PlayerPoints::Instance(*e);
+      return path && path->isTurret;
+    }, 120);
+    ASSERT_TRUE(reached) << "the finger plays to the turret point; point " << (path ? path->playerPosIndex : -1) << ", kills "
+                         << (path ? path->killedEnemyCount : -1);
+    // From here the test's own finger aims; the finger still answers the turret's screens.
+    player->Options().aim = false;
+    game::TurretController* turret = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      turret = path->turretTransform ? path->turretTransform->GetComponentInChildren<game::TurretController>() : nullptr;
+      return turret && turret->isTurretReady && !turret->isDone;
+    }, 30)) << "the turret takes aim";
+    const int wave = path->killedEnemyCount;  // the turret's robots wake at this count
+    const engine::Transform& base = *turret->GetTransform().Parent();
+    engine::Ref<game::EnemyInfoNew> target;
+    std::vector<engine::Ref<game::EnemyInfoNew>> others;
+    float best = -1e9f;
+    for (game::EnemyInfoNew* robot : e->FindObjectsOfType<game::EnemyInfoNew>()) {
+      if (robot->isDead || !robot->GetObject().ActiveInHierarchy() || !robot->hipsRigidBody || !robot->enemyMove) continue;
+      if (robot->enemyMove->enemyId != wave) others.emplace_back(robot);
+      // Far down the road and near its middle, where a held aim sends its bullets.
+      const engine::Vec3 at = base.InverseTransformPoint(robot->hipsRigidBody->GetTransform().Position());
+      const float score = at.z - 2 * std::abs(at.x);
+      if (at.z > 0 && score > best) {
+        best = score;
+        target = robot;
+      }
+    }
+    ASSERT_TRUE(target) << "a robot ahead of the turret";
+    const auto& screen = e->Service<engine::Screen>();
+    auto& input = e->Service<engine::Input>();
+    input.Feed(engine::InputEvent::Press({screen.Width() * 0.5f, screen.Height() * 0.5f}));
+    e->Step(kFrame);
+    e->Step(kFrame);
+    for (int frame = 0; frame < 5 * 60 && target && !target->isDead && !turret->isDone; ++frame) {
+      if (std::optional<engine::Vec2> at = autoplay::TurretFingerFor(*turret, target->hipsRigidBody->GetTransform().Position())) {
+        input.Feed(engine::InputEvent::Move(*at));
+      }
+      e->Step(kFrame);
+    }
+    for (const auto& robot : others) {
+      ASSERT_TRUE(robot);
+      EXPECT_FALSE(robot->isDead) << "a robot of wave " << robot->enemyMove->enemyId << " fell to the turret of the wave at "
+                                  << wave;
+    }
     Quit();
   }
 }

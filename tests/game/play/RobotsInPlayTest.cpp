@@ -229,3 +229,33 @@ TEST_F(RobotsInPlayTest, ADeadRobotIgnoresTheDragonsHoldStart) {
 }
 
 }  // namespace
+
+// The golden drone hovers in front of the first wave, in the line of the robots that fly at its
+// height. A question declined leaves it out of touch for 3 s, so a tap on a robot behind it
+// strikes that robot instead of asking again; after that it can be touched again. (A question
+// asked again at every tap froze the wave, and the level never ended.)
+TEST_F(RobotsInPlayTest, ADeclinedGoldenDroneIsOutOfTouchForAWhile) {
+  Play(16);
+  game::UIManagerGorvane* ui = Ui();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(e->FindObject("GoldenDrone"), nullptr) << "a drone level";
+  Step(2.0f);
+  const auto asked = [&] { return ui->areYouSureDroneUI && ui->areYouSureDroneUI->ActiveSelf(); };
+  const std::string no = PathOf(*ui->areYouSureDroneUI) + "/Panel/No";
+  Script(TapOn(0.1f, "GoldenDrone"));
+  Step(0.4f);
+  ASSERT_TRUE(asked()) << "a tap on the drone asks";
+  EXPECT_FLOAT_EQ(e->GetTime().timeScale, 0);
+  Script("0 tap-object \"" + no + "\"\n");
+  Step(0.2f);
+  ASSERT_FALSE(asked()) << "declined";
+  EXPECT_FLOAT_EQ(e->GetTime().timeScale, 1);
+  Script(TapOn(0.1f, "GoldenDrone"));
+  Step(0.4f);
+  EXPECT_FALSE(asked()) << "the tap right after the answer goes past the drone";
+  EXPECT_FLOAT_EQ(e->GetTime().timeScale, 1) << "the wave walks on";
+  Step(3.0f);
+  Script(TapOn(0.1f, "GoldenDrone"));
+  Step(0.4f);
+  EXPECT_TRUE(asked()) << "3 s later the drone asks again";
+}

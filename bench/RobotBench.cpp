@@ -10,6 +10,8 @@
 // outside the timing; each bare step starts from its taped start and Bullet does the rest. Both
 // time the same fixed number of steps from the same settled wave, so their ratio is what the
 // puppets, animators, the scene's bookkeeping and the game's per-step work add to Bullet.
+// The copy has none of the engine's pair filter and trigger callbacks: the wave has no
+// triggers and no kinematic bodies, so they drop nothing here, and the counters say so.
 // The bare benchmark's counters show that the replay meets what the engine's world met: mean
 // broadphase pairs, manifolds and contact points a step in both worlds, and the largest gap in
 // one step (pairs_gap counts pairs and manifolds, which differ by a few now and then: the

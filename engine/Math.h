@@ -3,6 +3,7 @@
 // Conventions: y up, z forward, x right, left-handed; angles in degrees at the API, radians
 // only inside. Euler angles apply roll (z), then pitch (x), then yaw (y).
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -119,6 +120,30 @@ struct Quat {
 
   /// Euler angles in degrees, each in [0, 360), such that Euler(result) == *this.
   Vec3 EulerAngles() const;
+};
+
+/// Quat::Euler of the angles last asked for, kept until other angles are asked for: for
+/// designer angles read every frame (keyframes, offsets) that seldom change. Angles are
+/// compared bit for bit, so the rotation is always the one Quat::Euler gives.
+class KeptEuler {
+ public:
+  Quat Of(Vec3 deg) const {
+    if (!kept_ || !SameBits(deg, angles_)) {
+      rotation_ = Quat::Euler(deg);
+      angles_ = deg;
+      kept_ = true;
+    }
+    return rotation_;
+  }
+
+ private:
+  static bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) && std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+  }
+  mutable Vec3 angles_;
+  mutable Quat rotation_;
+  mutable bool kept_ = false;
 };
 
 /// Colour with float channels in [0, 1] (values outside are kept, as lights may exceed 1).

@@ -81,14 +81,31 @@ Vec3 Transform::LossyScale() const {
   return worldScale_;
 }
 
+// Both walks apply each link's own steps in the order the chain composes them, so they give the
+// same bits as a recursion would; a scale of exactly one multiplies and divides by one, so it
+// is left out.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 p = localRotation_ * Vec3::Scale(localScale_, local) + localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  Vec3 p = local;
+  for (const Transform* t = this; t; t = t->parent_) {
+    p = t->localRotation_ * (t->UnitScale() ? p : Vec3::Scale(t->localScale_, p)) + t->localPosition_;
+  }
+  return p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return Div(Quat::Inverse(localRotation_) * (p - localPosition_), localScale_);
+  // Root first: the links are gathered on the way up (on the stack, for any usual depth).
+  constexpr int kKept = 32;
+  const Transform* chain[kKept];
+  int n = 0;
+  const Transform* t = this;
+  for (; t && n < kKept; t = t->parent_) chain[n++] = t;
+  Vec3 p = t ? t->InverseTransformPoint(world) : world;
+  while (n > 0) {
+    const Transform& link = *chain[--n];
+    p = Quat::Inverse(link.localRotation_) * (p - link.localPosition_);
+    if (!link.UnitScale()) p = Div(p, link.localScale_);
+  }
+  return p;
 }
 
 Vec3 Transform::TransformVector(Vec3 local) const {

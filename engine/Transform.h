@@ -125,6 +125,7 @@ class Transform {
   void Unlink();
   /// For links cut without a change of version: the kept world values no longer hold.
   void Forget() const { positionAt_ = rotationAt_ = scaleAt_ = 0; }
+  bool UnitScale() const { return localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f; }
 
   Object& object_;
   Vec3 localPosition_{};

@@ -26,10 +26,10 @@ Vec3 AnimationTrack::SampleVector(float time) const {
 
 Quat AnimationTrack::SampleRotation(float time) const {
   if (keys.empty()) return Quat::Identity();
-  if (keys.size() == 1 || time <= keys.front().time) return Quat::Euler(keys.front().value);
+  if (keys.size() == 1 || time <= keys.front().time) return keys.front().Rotation();
   const size_t i = KeyBefore(keys, time);
-  if (i + 1 >= keys.size()) return Quat::Euler(keys.back().value);
-  return Quat::Slerp(Quat::Euler(keys[i].value), Quat::Euler(keys[i + 1].value), Fraction(keys[i], keys[i + 1], time));
+  if (i + 1 >= keys.size()) return keys.back().Rotation();
+  return Quat::Slerp(keys[i].Rotation(), keys[i + 1].Rotation(), Fraction(keys[i], keys[i + 1], time));
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ struct AnimationKey {
   /// Seconds into the clip.
   float time = 0;
   Vec3 value;
+  /// The rotation of `value` as Euler degrees, for rotation tracks (sampled every frame).
+  KeptEuler rotation;
+
+  Quat Rotation() const { return rotation.Of(value); }
 
   void Fields(FieldVisitor& v) {
     v.Field("time", time);

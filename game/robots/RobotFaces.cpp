@@ -28,8 +28,11 @@ struct Canvas {
       for (int x = x0; x <= x1; ++x) Put(x, y, c);
   }
   void Disc(float cx, float cy, float r, engine::Color c) {
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x)
+    // Only the pixels of the disc's bounding square (a pixel wider each way) can pass the test.
+    auto first = [](float lo) { return std::max(0, static_cast<int>(std::floor(lo)) - 1); };
+    auto last = [](float hi) { return std::min(kSize - 1, static_cast<int>(std::ceil(hi)) + 1); };
+    for (int y = first(cy - r), y1 = last(cy + r); y <= y1; ++y)
+      for (int x = first(cx - r), x1 = last(cx + r); x <= x1; ++x)
         if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= r) Put(x, y, c);
   }
   /// A thick line from (x0, y0) to (x1, y1).

@@ -26,8 +26,11 @@ class RobotSkinFollow : public engine::Component {
   void Follow() {
     if (!bone) return;
     const engine::Transform& b = bone->GetTransform();
-    GetTransform().SetPositionAndRotation(b.TransformPoint(offset), b.Rotation() * engine::Quat::Euler(rotationOffset));
+    GetTransform().SetPositionAndRotation(b.TransformPoint(offset), b.Rotation() * turn_.Of(rotationOffset));
   }
+
+ private:
+  engine::KeptEuler turn_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -17,6 +18,7 @@ using engine::AnimationKey;
 using engine::AnimationProperty;
 using engine::AnimationTrack;
 using engine::AnimatorController;
+using engine::Quat;
 using engine::Vec3;
 
 AnimationTrack Track(std::string path, AnimationProperty prop, std::vector<AnimationKey> keys) {
@@ -100,6 +102,28 @@ TEST(AnimatorPose, TransitionDurationCrossFades) {
   r.engine.Step(0.25f);
   EXPECT_FALSE(r.anim->IsInTransition());
   ExpectNear(r.hips->GetTransform().LocalPosition(), {0, 0, 0});
+}
+
+bool SameBits(Quat a, Quat b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+// A rotation key keeps its turned rotation from frame to frame; an edited key (of a controller
+// the game changes while it plays) is followed on the next frame, to the bit, and so is a key
+// edited back to an angle it had before.
+TEST(AnimatorPose, AnEditedRotationKeyIsFollowedOnTheNextFrame) {
+  Robot r;
+  auto c = std::make_shared<AnimatorController>();
+  AnimationClip hold{.name = "Hold", .length = 1, .loop = true};
+  hold.tracks.push_back(Track("Hips/RightArm", AnimationProperty::LocalRotation, {{0, {0, 30, 0}}}));
+  engine::AnimatorState& state = c->AddState(c->AddLayer("Base"), "Hold", hold);
+  r.anim->SetController(c);
+  r.engine.Step(0.1f);
+  EXPECT_TRUE(SameBits(r.arm->GetTransform().LocalRotation(), Quat::Euler(0, 30, 0).Normalized()));
+  for (Vec3 angles : {Vec3{0, 60, 0}, Vec3{10, 60, 0}, Vec3{0, 60, 0}}) {
+    state.clip.tracks[0].keys[0].value = angles;
+    r.engine.Step(0.1f);
+    EXPECT_TRUE(SameBits(r.arm->GetTransform().LocalRotation(), Quat::Euler(angles).Normalized()))
+        << angles.x << ", " << angles.y << ", " << angles.z;
+  }
 }
 
 TEST(AnimatorPose, MissingChildIsLoggedOnceAndSkipped) {

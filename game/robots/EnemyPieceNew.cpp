@@ -90,7 +90,7 @@ void EnemyPieceNew::OnCollisionEnter(const engine::Collision& c) {
   if (!isEnemyReady || !robot || robot->isDead || robot->isGrab) return;
   if (GetEngine().FindObjectOfType<BonusCarManager>()) return;
   auto* other = c.object->GetComponent<EnemyPieceNew>();
-  // Only another robot's part: a robot's own limbs brushing each other never join the magnet.
+  // Only another robot's limb: a robot's own limbs brushing each other never join the magnet.
   if (!other || other->enemyInfoNew.Get() == robot) return;
   const auto magnetBusy = [](const ArmControllerNew* arm) {
     return arm && arm->isBusy && arm->handType == static_cast<int>(HandEnums::Magnet);
